@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Reflection.h"
+#include "engine/routine/Routine.h"
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+struct Collision2D;
+
+// A piece of behaviour on a scene object. The engine calls, in this order over a life:
+// Awake (set-up, once, when the object is first active), OnEnable, Start (once, before the first
+// Update), Update per frame and FixedUpdate per physics step while enabled, OnDisable, OnDestroy.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  // The scene of the object; components on templates have none.
+  Scene* scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // The class name, as scripts and the log name it.
+  virtual const std::string& TypeName() const = 0;
+  // Lists every field once, by name, in declaration order.
+  virtual void Reflect(FieldVisitor&) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // 2D physics, delivered after the step that made the contact.
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+
+  // The pointer on this object's 3D collider. A tap is a press and a release on the same collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUpAsButton() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
+
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+  // A new component of the same type, with default state.
+  virtual std::unique_ptr<Component> CloneEmpty() const = 0;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool live_ = false;  // enabled on an active object in a running scene: gets updates
+  int liveIndex_ = -1;
+};
+
+std::string DemangledTypeName(const std::type_info& type);
+
+// Base of every concrete component: supplies the type name and the empty clone.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  const std::string& TypeName() const override {
+    static const std::string name = DemangledTypeName(typeid(Derived));
+    return name;
+  }
+  std::unique_ptr<Component> CloneEmpty() const override { return std::make_unique<Derived>(); }
+};

@@ -1,0 +1,81 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+// Frame lengths are summed in floating point; a step that is due up to this much later still runs.
+static constexpr double kStepSlack = 1e-9;
+
+Engine::Engine(Platform& platform) : platform_(platform) {}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+bool Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    platform_.log->Error("scene \"" + name + "\" is not registered");
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    platform_.log->Error("scene \"" + name + "\" is not registered");
+    return false;
+  }
+  SwitchScene(name);
+  return true;
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  // The old scene goes whole, routines included, before the new one is built.
+  scene_.reset();
+  fixedAccumulator_ = 0;
+  scene_ = std::make_unique<Scene>(*this, name);
+  builders_.at(name)(*scene_);
+  scene_->Begin();
+}
+
+void Engine::Frame(double seconds) {
+  const float dt = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  time_.deltaTime = dt;
+  time_.time += dt;
+  ++time_.frameCount;
+
+  if (scene_) {
+    fixedAccumulator_ += dt;
+    int steps = 0;
+    while (fixedAccumulator_ + kStepSlack >= time_.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+      fixedAccumulator_ -= time_.fixedDeltaTime;
+      time_.fixedTime += time_.fixedDeltaTime;
+      scene_->RunFixedStep(time_.fixedDeltaTime);
+      ++steps;
+    }
+    // Time the cap left behind is dropped rather than owed to later frames.
+    if (fixedAccumulator_ >= time_.fixedDeltaTime) fixedAccumulator_ = 0;
+
+    scene_->RunFrame(dt);
+    scene_->EndOfFrame();
+  }
+  input_.EndFrame();
+
+  if (!pendingScene_.empty()) {
+    std::string next;
+    next.swap(pendingScene_);
+    SwitchScene(next);
+  }
+}

@@ -1,0 +1,291 @@
+#pragma once
+// Every component lists its fields once, in Reflect(FieldVisitor&). That one list serves the
+// deep copy of Instantiate (with references into the copied tree remapped) and the script
+// driver's reading of members by name.
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+class GameObject;
+class Component;
+class FieldVisitor;
+
+// Maps objects of a copied tree to their copies; anything else maps to itself.
+class ObjectRemap {
+ public:
+  virtual ~ObjectRemap() = default;
+  virtual GameObject* Map(GameObject* original) const = 0;
+  virtual Component* Map(Component* original) const = 0;
+};
+
+enum class FieldKind { Value, Object, ComponentRef, List, Record, Map };
+
+struct FieldOps;
+
+struct FieldRef {
+  const char* name = nullptr;
+  void* member = nullptr;
+  const FieldOps* ops = nullptr;
+  explicit operator bool() const { return member != nullptr; }
+};
+
+struct FieldOps {
+  FieldKind kind;
+  void (*copy)(void* dst, const void* src, const ObjectRemap& remap);
+  // JSON text of the value; references print as the referenced object's name (or null).
+  void (*writeJson)(const void* member, std::string& out);
+  // Object and ComponentRef: the referenced object, or null.
+  GameObject* (*object)(const void* member);
+  // ComponentRef: the referenced component, or null.
+  Component* (*component)(const void* member);
+  // List: the number of elements and one of them.
+  std::size_t (*size)(const void* member);
+  FieldRef (*element)(void* member, std::size_t index);
+  // Record: its fields.
+  void (*reflect)(void* member, FieldVisitor& visitor);
+};
+
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  template <class T>
+  void operator()(const char* name, T& member);
+  virtual void Visit(const char* name, void* member, const FieldOps& ops) = 0;
+};
+
+// The fields of anything reflectable, in declaration order.
+template <class T>
+std::vector<FieldRef> ListFields(T& reflectable);
+
+// Copies every field of src into dst (same type), remapping references.
+void CopyFields(const std::vector<FieldRef>& dst, const std::vector<FieldRef>& src,
+                const ObjectRemap& remap);
+
+// Finds a field by name, or an empty FieldRef.
+FieldRef FindField(const std::vector<FieldRef>& fields, std::string_view name);
+
+
+// ---- JSON text of plain values (Reflection.cpp) ----
+void WriteJsonString(std::string_view text, std::string& out);
+void WriteJsonNumber(double value, std::string& out);
+void WriteJsonNumber(float value, std::string& out);
+void WriteJsonInteger(long long value, std::string& out);
+void WriteJsonObjectName(const GameObject* object, std::string& out);
+
+template <class T>
+concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
+
+template <class T>
+concept ComponentPointer =
+    std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+
+template <class T>
+struct IsList : std::false_type {};
+template <class E, class A>
+struct IsList<std::vector<E, A>> : std::true_type {
+  using Element = E;
+};
+template <class E, std::size_t N>
+struct IsList<std::array<E, N>> : std::true_type {
+  using Element = E;
+};
+
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class E, class C, class A>
+struct IsTextMap<std::map<std::string, E, C, A>> : std::true_type {
+  using Element = E;
+};
+
+template <class T>
+const FieldOps& FieldOpsFor();
+
+template <class T>
+struct FieldTraits {
+  static constexpr FieldKind Kind() {
+    if constexpr (std::is_same_v<T, GameObject*>) return FieldKind::Object;
+    else if constexpr (ComponentPointer<T>) return FieldKind::ComponentRef;
+    else if constexpr (IsList<T>::value) return FieldKind::List;
+    else if constexpr (IsTextMap<T>::value) return FieldKind::Map;
+    else if constexpr (Reflectable<T>) return FieldKind::Record;
+    else return FieldKind::Value;
+  }
+
+  static void Copy(void* dst, const void* src, const ObjectRemap& remap) {
+    T& d = *static_cast<T*>(dst);
+    const T& s = *static_cast<const T*>(src);
+    if constexpr (std::is_same_v<T, GameObject*>) {
+      d = remap.Map(s);
+    } else if constexpr (ComponentPointer<T>) {
+      d = s ? static_cast<T>(remap.Map(static_cast<Component*>(s))) : nullptr;
+    } else if constexpr (IsList<T>::value) {
+      using E = typename IsList<T>::Element;
+      if constexpr (requires { d.resize(s.size()); }) d.resize(s.size());
+      for (std::size_t i = 0; i < s.size(); ++i) FieldTraits<E>::Copy(&d[i], &s[i], remap);
+    } else if constexpr (IsTextMap<T>::value) {
+      using E = typename IsTextMap<T>::Element;
+      d.clear();
+      for (const auto& [key, value] : s) FieldTraits<E>::Copy(&d[key], &value, remap);
+    } else if constexpr (Reflectable<T>) {
+      CopyFields(ListFields(d), ListFields(const_cast<T&>(s)), remap);
+    } else {
+      d = s;
+    }
+  }
+
+  static void WriteJson(const void* member, std::string& out) {
+    const T& v = *static_cast<const T*>(member);
+    if constexpr (std::is_same_v<T, GameObject*>) {
+      WriteJsonObjectName(v, out);
+    } else if constexpr (ComponentPointer<T>) {
+      WriteJsonObjectName(Object(member), out);
+    } else if constexpr (IsList<T>::value) {
+      using E = typename IsList<T>::Element;
+      out += '[';
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) out += ',';
+        FieldTraits<E>::WriteJson(&v[i], out);
+      }
+      out += ']';
+    } else if constexpr (IsTextMap<T>::value) {
+      using E = typename IsTextMap<T>::Element;
+      out += '{';
+      bool first = true;
+      for (const auto& [key, value] : v) {
+        if (!first) out += ',';
+        first = false;
+        WriteJsonString(key, out);
+        out += ':';
+        FieldTraits<E>::WriteJson(&value, out);
+      }
+      out += '}';
+    } else if constexpr (Reflectable<T>) {
+      out += '{';
+      bool first = true;
+      for (const FieldRef& f : ListFields(const_cast<T&>(v))) {
+        if (!first) out += ',';
+        first = false;
+        WriteJsonString(f.name, out);
+        out += ':';
+        f.ops->writeJson(f.member, out);
+      }
+      out += '}';
+    } else if constexpr (std::is_same_v<T, bool>) {
+      out += v ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+      WriteJsonInteger(static_cast<long long>(v), out);
+    } else if constexpr (std::is_integral_v<T>) {
+      WriteJsonInteger(static_cast<long long>(v), out);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      WriteJsonNumber(v, out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      WriteJsonString(v, out);
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+      WriteFloats(out, {v.x, v.y});
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+      WriteFloats(out, {v.x, v.y, v.z});
+    } else if constexpr (std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion>) {
+      WriteFloats(out, {v.x, v.y, v.z, v.w});
+    } else if constexpr (std::is_same_v<T, Color>) {
+      WriteFloats(out, {v.r, v.g, v.b, v.a});
+    } else {
+      static_assert(sizeof(T) == 0, "this field type cannot be reflected");
+    }
+  }
+
+  static GameObject* Object(const void* member);
+
+  static Component* ComponentOf(const void* member) {
+    if constexpr (ComponentPointer<T>) {
+      return *static_cast<const T*>(member);
+    } else {
+      return nullptr;
+    }
+  }
+
+  static std::size_t Size(const void* member) {
+    if constexpr (IsList<T>::value) {
+      return static_cast<const T*>(member)->size();
+    } else {
+      return 0;
+    }
+  }
+
+  static FieldRef Element(void* member, std::size_t index) {
+    if constexpr (IsList<T>::value) {
+      using E = typename IsList<T>::Element;
+      T& list = *static_cast<T*>(member);
+      if (index >= list.size()) return {};
+      return {nullptr, &list[index], &FieldOpsFor<E>()};
+    } else {
+      return {};
+    }
+  }
+
+  static void ReflectRecord(void* member, FieldVisitor& visitor) {
+    if constexpr (Reflectable<T> && !ComponentPointer<T>) static_cast<T*>(member)->Reflect(visitor);
+  }
+
+ private:
+  static void WriteFloats(std::string& out, std::initializer_list<float> values) {
+    out += '[';
+    bool first = true;
+    for (float f : values) {
+      if (!first) out += ',';
+      first = false;
+      WriteJsonNumber(f, out);
+    }
+    out += ']';
+  }
+};
+
+GameObject* GameObjectOfComponent(const Component* component);
+
+template <class T>
+GameObject* FieldTraits<T>::Object(const void* member) {
+  if constexpr (std::is_same_v<T, GameObject*>) {
+    return *static_cast<GameObject* const*>(member);
+  } else if constexpr (ComponentPointer<T>) {
+    return GameObjectOfComponent(*static_cast<const T*>(member));
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
+const FieldOps& FieldOpsFor() {
+  using Traits = FieldTraits<T>;
+  static const FieldOps ops{Traits::Kind(),    &Traits::Copy, &Traits::WriteJson,
+                            &Traits::Object,   &Traits::ComponentOf, &Traits::Size,
+                            &Traits::Element,  &Traits::ReflectRecord};
+  return ops;
+}
+
+template <class T>
+void FieldVisitor::operator()(const char* name, T& member) {
+  Visit(name, &member, FieldOpsFor<std::remove_cv_t<T>>());
+}
+
+class FieldCollector final : public FieldVisitor {
+ public:
+  explicit FieldCollector(std::vector<FieldRef>& out) : out_(out) {}
+  void Visit(const char* name, void* member, const FieldOps& ops) override {
+    out_.push_back({name, member, &ops});
+  }
+
+ private:
+  std::vector<FieldRef>& out_;
+};
+
+template <class T>
+std::vector<FieldRef> ListFields(T& reflectable) {
+  std::vector<FieldRef> fields;
+  FieldCollector collector(fields);
+  reflectable.Reflect(collector);
+  return fields;
+}

@@ -1,0 +1,288 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+Scene::Scene(Engine& engine, std::string sceneName)
+    : engine_(engine),
+      name_(std::move(sceneName)),
+      root_(std::make_unique<GameObject>("", this)),
+      routines_(*engine.platform().log) {
+  root_->isSceneRoot_ = true;
+}
+
+Scene::~Scene() {
+  routines_.StopEverything();
+  if (running_) {
+    for (GameObject* o : rootObjects()) TearDown(*o);
+  }
+  running_ = false;
+  // Objects go before the systems: their components let go of bodies and tweens on the way out.
+  root_.reset();
+  templates_.clear();
+  systems_.clear();
+}
+
+Platform& Scene::platform() const { return engine_.platform(); }
+Log& Scene::log() const { return *engine_.platform().log; }
+
+GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
+  return (parent ? parent : root_.get())->CreateChild(std::move(objectName));
+}
+
+GameObject* Scene::CreateTemplate(std::string objectName) {
+  return AdoptTemplate(std::make_unique<GameObject>(std::move(objectName), nullptr));
+}
+
+GameObject* Scene::AdoptTemplate(std::unique_ptr<GameObject> tmpl) {
+  templates_.push_back(std::move(tmpl));
+  return templates_.back().get();
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+  std::vector<GameObject*> roots;
+  for (const auto& c : root_->transform().children_) roots.push_back(c.get());
+  return roots;
+}
+
+// ---- finding ----
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    Transform* t = root_->transform().Find(nameOrPath);
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+  }
+  GameObject* found = nullptr;
+  ForEachActive([&](GameObject& o) {
+    if (o.name == nameOrPath) found = &o;
+    return !found;
+  });
+  return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachActive([&](GameObject& o) {
+    if (o.tag == tag) found = &o;
+    return !found;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  ForEachActive([&](GameObject& o) {
+    if (o.tag == tag) found.push_back(&o);
+    return true;
+  });
+  return found;
+}
+
+Component* Scene::FindComponentByTypeName(std::string_view typeName, int index) const {
+  Component* found = nullptr;
+  ForEachActive([&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      if (c->TypeName() == typeName && index-- == 0) {
+        found = c.get();
+        return false;
+      }
+    }
+    return true;
+  });
+  return found;
+}
+
+// ---- lifecycle ----
+
+void Scene::Begin() {
+  running_ = true;
+  Activate(*root_);
+  RunPendingStarts();
+}
+
+void Scene::Activate(GameObject& object) {
+  if (!object.activeSelf()) return;
+  // Components may be added while their neighbours are set up, so count on every pass.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awakened_) {
+      c.awakened_ = true;
+      Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    // Set-up may have hidden the object.
+    if (!object.activeInHierarchy()) return;
+    if (c.enabled_ && !c.live_) EnableComponent(c);
+  }
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+    if (!object.activeInHierarchy()) return;
+    Activate(*object.transform_.children_[i]);
+  }
+}
+
+void Scene::Deactivate(GameObject& object) {
+  for (const auto& c : object.components_) {
+    if (c->live_) DisableComponent(*c);
+    routines_.StopAll(c.get());
+  }
+  for (const auto& child : object.transform_.children_) {
+    if (child->activeSelf()) Deactivate(*child);
+  }
+}
+
+void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
+  if (!running_) return;
+  const bool now = object.activeInHierarchy();
+  if (wasActive == now) return;
+  if (now) {
+    Activate(object);
+  } else {
+    Deactivate(object);
+  }
+}
+
+void Scene::ObjectAdded(GameObject&) {}
+
+void Scene::ComponentAdded(Component& c) {
+  if (!running_ || !c.gameObject()->activeInHierarchy()) return;
+  c.awakened_ = true;
+  Guard(c, "Awake", [&] { c.Awake(); });
+  if (c.enabled_ && !c.live_ && c.gameObject()->activeInHierarchy()) EnableComponent(c);
+}
+
+void Scene::EnableComponent(Component& c) {
+  if (!c.awakened_) {
+    c.awakened_ = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+  }
+  c.live_ = true;
+  c.liveIndex_ = static_cast<int>(live_.size());
+  live_.push_back(&c);
+  Guard(c, "OnEnable", [&] { c.OnEnable(); });
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Scene::DisableComponent(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
+  c.liveIndex_ = -1;
+  liveDirty_ = true;
+  Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Scene::RunPendingStarts() {
+  // Starts may enable more components; those start in the same pass.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->live_ && !c->started_) {
+      c->started_ = true;
+      Guard(*c, "Start", [&] { c->Start(); });
+    }
+  }
+  startQueue_.clear();
+}
+
+void Scene::RunFixedStep(float dt) {
+  RunPendingStarts();
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+  }
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
+}
+
+void Scene::RunFrame(float dt) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
+  RunPendingStarts();
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) Guard(*c, "Update", [&] { c->Update(); });
+  }
+  routines_.Tick(engine_.time().time);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
+}
+
+void Scene::CompactLive() {
+  if (!liveDirty_) return;
+  std::erase(live_, nullptr);
+  for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+  liveDirty_ = false;
+}
+
+// ---- destruction ----
+
+void Scene::Destroy(GameObject* object, double delaySeconds) {
+  if (!object || object->destroyPending_ || object == root_.get()) return;
+  if (delaySeconds > 0) {
+    timedDestroy_.push_back({object, engine_.time().time + delaySeconds});
+    return;
+  }
+  object->destroyPending_ = true;
+  pendingDestroy_.push_back(object);
+}
+
+void Scene::EndOfFrame() {
+  const double now = engine_.time().time;
+  for (std::size_t i = 0; i < timedDestroy_.size();) {
+    if (timedDestroy_[i].at <= now + 1e-6) {
+      GameObject* o = timedDestroy_[i].object;
+      timedDestroy_.erase(timedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
+      Destroy(o);
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy more objects; those go in the same frame.
+  while (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    // An object whose ancestor also goes is freed with that ancestor.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : batch) {
+      bool ancestorGoes = false;
+      for (Transform* p = o->transform().parent(); p && !ancestorGoes; p = p->parent()) {
+        ancestorGoes = p->gameObject()->destroyPending_;
+      }
+      if (!ancestorGoes) tops.push_back(o);
+    }
+    for (GameObject* o : tops) DestroyNow(*o);
+  }
+  CompactLive();
+}
+
+void Scene::TearDown(GameObject& object) {
+  if (running_ && object.activeInHierarchy()) Deactivate(object);
+  for (const auto& child : object.transform_.children_) TearDown(*child);
+  for (const auto& c : object.components_) {
+    routines_.StopAll(c.get());
+    if (c->live_) DisableComponent(*c);
+    if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+    if (c->awakened_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(object);
+  std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return t.object == &object; });
+}
+
+void Scene::DestroyNow(GameObject& object) {
+  TearDown(object);
+  std::unique_ptr<GameObject> freed = object.transform_.Detach();
+  // Pending entries of objects in the freed subtree would dangle.
+  std::erase_if(pendingDestroy_, [&](GameObject* o) { return o->transform().IsChildOf(freed->transform()); });
+  CompactLive();
+}
+
+void Scene::LogFailure(Component& component, const char* call, const char* what) {
+  log().Error(component.TypeName() + "." + call + " on \"" + component.gameObject()->name +
+              "\": " + what);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Timed routines: C++20 coroutines owned by a component and resumed by the scene's scheduler on
+// scene time. A routine runs at once up to its first co_await; it ends when its body returns,
+// or when its owner's object is destroyed or deactivated, or when the scene is left.
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+class Routine {
+ public:
+  struct promise_type {
+    double waitSeconds = 0;
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  // The scheduler takes the coroutine over.
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle h) : handle_(h) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// co_await WaitForSeconds(s): resume on the first frame at which s seconds of scene time passed.
+struct WaitForSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
+  void await_resume() const noexcept {}
+};
+
+// co_await NextFrame(): resume in the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = 0; }
+  void await_resume() const noexcept {}
+};

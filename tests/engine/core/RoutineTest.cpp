@@ -1,0 +1,45 @@
+#include "support/EngineFixture.h"
+
+class Ticker : public ComponentOf<Ticker> {
+ public:
+  int ticks = 0;
+  void Start() override { StartCoroutine(Tick()); }
+  Routine Tick() {
+    for (;;) {
+      co_await WaitForSeconds(1);
+      ++ticks;
+    }
+  }
+};
+
+TEST_F(EngineFixture, RoutineWaitsOnSceneTimeAndStopsWithItsObject) {
+  Scene& s = Load([](Scene& sc) { sc.CreateObject("T")->AddComponent<Ticker>(); });
+  auto* t = s.FindObjectOfType<Ticker>();
+  Frames(59);
+  EXPECT_EQ(t->ticks, 0);
+  Frames(1);
+  EXPECT_EQ(t->ticks, 1) << "due on the frame at which a second has passed";
+  Frames(120);
+  EXPECT_EQ(t->ticks, 3);
+  t->gameObject()->SetActive(false);
+  EXPECT_EQ(s.routines().count(), 0u);
+  Seconds(2);
+  EXPECT_EQ(t->ticks, 3);
+  t->gameObject()->SetActive(true);  // a restarted object does not resume old routines
+  Seconds(2);
+  EXPECT_EQ(t->ticks, 3);
+
+  t->StartCoroutine(t->Tick());
+  s.Destroy(t->gameObject());
+  Frames(1);
+  EXPECT_EQ(s.routines().count(), 0u);
+}
+
+TEST_F(EngineFixture, RoutineEndsWithItsScene) {
+  Load([](Scene& sc) { sc.CreateObject("T")->AddComponent<Ticker>(); }, "One");
+  engine->RegisterScene("Two", [](Scene&) {});
+  EXPECT_EQ(engine->scene()->routines().count(), 1u);
+  engine->LoadScene("Two");
+  Frames(1);
+  EXPECT_EQ(engine->scene()->routines().count(), 0u);
+}
