@@ -286,3 +286,26 @@ void Scene::LogFailure(Component& component, const char* call, const char* what)
   log().Error(component.TypeName() + "." + call + " on \"" + component.gameObject()->name +
               "\": " + what);
 }
+
+// ---- pointer routing ----
+
+bool Scene::PointerBlockedAt(Vector2 screenPoint) const {
+  for (const auto& s : systems_) {
+    if (s->BlocksPointerAt(screenPoint)) return true;
+  }
+  return false;
+}
+
+std::optional<Vector2> Scene::ScreenPointOf(const GameObject& object) const {
+  for (const auto& s : systems_) {
+    if (auto p = s->ScreenPointOf(object)) return p;
+  }
+  return std::nullopt;
+}
+
+GameObject* Scene::LastTapReceiver() const {
+  for (const auto& s : systems_) {
+    if (GameObject* o = s->lastTapReceiver()) return o;
+  }
+  return nullptr;
+}

@@ -98,6 +98,11 @@ class Scene {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // ---- pointer routing, asked of every system ----
+  bool PointerBlockedAt(Vector2 screenPoint) const;
+  std::optional<Vector2> ScreenPointOf(const GameObject& object) const;
+  GameObject* LastTapReceiver() const;
+
   // ---- driven by the engine ----
   // Set-up of every component of every active object, then start of all of them.
   void Begin();

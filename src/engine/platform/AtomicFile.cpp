@@ -1,0 +1,67 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+static std::string ErrnoText(const char* what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return ErrnoText("cannot open folder", folder);
+  const int rc = ::fsync(fd);
+  const std::optional<std::string> error =
+      rc == 0 ? std::nullopt : std::optional(ErrnoText("cannot sync folder", folder));
+  ::close(fd);
+  return error;
+}
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
+                                               std::string_view bytes) {
+  const std::filesystem::path folder = path.parent_path();
+  // The pid keeps two processes on one data folder from sharing a temporary file.
+  const std::filesystem::path temp =
+      folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return ErrnoText("cannot create", temp);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      std::string error = ErrnoText("cannot write", temp);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return error;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    std::string error = ErrnoText("cannot sync", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return error;
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    std::string error = ErrnoText("cannot replace", path);
+    ::unlink(temp.c_str());
+    return error;
+  }
+  return SyncFolder(folder);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}

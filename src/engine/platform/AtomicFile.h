@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Replaces a file so that a crash or a power cut leaves either the old content or the new one:
+// a temporary file in the same folder is written, flushed and synced, renamed over the target,
+// and the folder is synced. Returns an error text on failure (the old file is then untouched).
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
+                                               std::string_view bytes);
+
+// Syncs a folder, so that a rename in it survives a power cut.
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
+
+// The whole content of a file, or nothing if it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

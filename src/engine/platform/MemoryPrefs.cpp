@@ -1,0 +1,51 @@
+#include "engine/platform/MemoryPrefs.h"
+
+#include "engine/core/Reflection.h"
+
+bool MemoryPrefs::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+int MemoryPrefs::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : fallback;
+}
+
+std::string MemoryPrefs::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : fallback;
+}
+
+void MemoryPrefs::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Changed();
+}
+
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Changed();
+}
+
+void MemoryPrefs::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) Changed();
+}
+
+std::string MemoryPrefs::ToJson() const {
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, value] : values_) {
+    if (!first) out += ',';
+    first = false;
+    WriteJsonString(key, out);
+    out += ':';
+    if (const int* i = std::get_if<int>(&value)) {
+      WriteJsonInteger(*i, out);
+    } else {
+      WriteJsonString(std::get<std::string>(value), out);
+    }
+  }
+  out += '}';
+  return out;
+}
