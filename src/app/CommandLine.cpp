@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+const char* UsageText() {
+  return "usage: mistmarket [--headless] [--data-dir DIR] [--assets DIR] [--seed N]\n"
+         "                  [--lang LANGUAGE] [--platform android|ios|other] [--script FILE]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--headless") {
+      line.headless = true;
+      continue;
+    }
+    const bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" ||
+                            flag == "--lang" || flag == "--platform" || flag == "--script";
+    if (!takesValue) {
+      error = "unknown flag " + std::string(flag);
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(flag) + " needs a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    if (flag == "--data-dir") {
+      line.dataDir = value;
+    } else if (flag == "--assets") {
+      line.assetsDir = value;
+    } else if (flag == "--lang") {
+      line.language = value;
+    } else if (flag == "--script") {
+      line.script = value;
+    } else if (flag == "--platform") {
+      if (value != "android" && value != "ios" && value != "other") {
+        error = "--platform takes android, ios or other";
+        return std::nullopt;
+      }
+      line.platform = value;
+    } else {  // --seed
+      std::uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size()) {
+        error = "--seed takes a whole number";
+        return std::nullopt;
+      }
+      line.seed = seed;
+    }
+  }
+  return line;
+}

@@ -1,0 +1,91 @@
+#include "app/ObjectDescription.h"
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Reflection.h"
+
+static std::string SegmentOf(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  std::vector<GameObject*> siblings;
+  if (parent) {
+    for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(parent->GetChild(i)->gameObject());
+  } else if (object.scene()) {
+    siblings = object.scene()->rootObjects();
+  }
+  int sameName = 0;
+  for (GameObject* s : siblings) sameName += s->name == object.name ? 1 : 0;
+  const bool plain = sameName <= 1 && !object.name.empty() && object.name.find('/') == std::string::npos &&
+                     object.name[0] != '#';
+  if (plain) return object.name;
+  return "#" + std::to_string(object.transform().GetSiblingIndex());
+}
+
+std::string ObjectPath(const GameObject& object) {
+  std::string path = SegmentOf(object);
+  for (const Transform* p = object.transform().parent(); p; p = p->parent()) {
+    path = SegmentOf(*p->gameObject()) + "/" + path;
+  }
+  return path;
+}
+
+void WriteRoundedNumber(double value, std::string& out) {
+  double r = std::round(value * 1000.0) / 1000.0;
+  if (r == 0) r = 0;  // no "-0"
+  WriteJsonNumber(r, out);
+}
+
+static void WriteVector(std::string& out, const char* name, std::initializer_list<float> values) {
+  out += ",\"";
+  out += name;
+  out += "\":[";
+  bool first = true;
+  for (float v : values) {
+    if (!first) out += ',';
+    first = false;
+    WriteRoundedNumber(v, out);
+  }
+  out += ']';
+}
+
+static float EulerForPrint(float degrees) {
+  // 359.9996 rounds to 360, which is 0.
+  const double r = std::round(degrees * 1000.0) / 1000.0;
+  return static_cast<float>(r >= 360.0 ? r - 360.0 : r);
+}
+
+std::string DescribeObject(const GameObject& object) {
+  std::string out = "{\"path\":";
+  WriteJsonString(ObjectPath(object), out);
+  out += ",\"active\":";
+  out += object.activeSelf() ? "true" : "false";
+  const Transform& t = object.transform();
+  const Vector3 p = t.localPosition();
+  const Vector3 s = t.localScale();
+  const Vector3 e = t.localEulerAngles();
+  WriteVector(out, "localPosition", {p.x, p.y, p.z});
+  WriteVector(out, "localScale", {s.x, s.y, s.z});
+  WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
+  out += ",\"children\":";
+  WriteJsonInteger(t.childCount(), out);
+  out += '}';
+  return out;
+}
+
+std::string DescribeTree(const GameObject& object, int depth) {
+  std::string out(static_cast<std::size_t>(depth) * 2, ' ');
+  out += object.name;
+  out += object.activeSelf() ? " (active)" : " (inactive)";
+  out += " [";
+  bool first = true;
+  for (const auto& c : object.components()) {
+    if (!first) out += ", ";
+    first = false;
+    out += c->TypeName();
+  }
+  out += "]\n";
+  for (int i = 0; i < object.transform().childCount(); ++i) {
+    out += DescribeTree(*object.transform().GetChild(i)->gameObject(), depth + 1);
+  }
+  return out;
+}

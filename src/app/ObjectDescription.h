@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+class GameObject;
+
+// The path of an object from its scene's root: names joined by '/', with #N where a name
+// would be ambiguous among its siblings, so that the path can be used as a target again.
+std::string ObjectPath(const GameObject& object);
+
+// One line of JSON describing an object, as the driver's `print` shows it.
+std::string DescribeObject(const GameObject& object);
+
+// The driver's `tree`: one object a line, indented two spaces a level.
+std::string DescribeTree(const GameObject& object, int depth);
+
+// A number as the driver prints it: rounded to a thousandth, so float noise does not show.
+void WriteRoundedNumber(double value, std::string& out);

@@ -1,0 +1,254 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/ObjectDescription.h"
+#include "app/TargetResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::size_t end = i;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    words.emplace_back(line.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+static std::optional<double> ParseNumber(const std::string& text) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+ScriptDriver::ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path dataDir,
+                           std::ostream& out, Hooks hooks)
+    : engine_(engine), log_(log), dataDir_(std::move(dataDir)), out_(out), hooks_(std::move(hooks)) {}
+
+Scene* ScriptDriver::scene() const { return engine_.scene(); }
+
+bool ScriptDriver::Run(std::istream& script) {
+  bool allOk = true;
+  std::string line;
+  while (!finished_ && std::getline(script, line)) {
+    if (!RunLine(line)) allOk = false;
+  }
+  return allOk;
+}
+
+bool ScriptDriver::RunLine(std::string_view line) {
+  const std::vector<std::string> words = SplitCommandLine(line);
+  if (words.empty()) return true;
+  const std::string& verb = words[0];
+  const std::vector<std::string> args(words.begin() + 1, words.end());
+  std::string out;
+  Result error;
+  if (!scene() && verb != "quit" && verb != "load" && verb != "log" && verb != "prefs" && verb != "file") {
+    error = "no scene is loaded";
+  } else if (verb == "frames") {
+    error = Frames(args, out);
+  } else if (verb == "wait") {
+    error = Wait(args, out);
+  } else if (verb == "scene") {
+    error = SceneName(args, out);
+  } else if (verb == "load") {
+    error = Load(args, out);
+  } else if (verb == "tree") {
+    error = Tree(args, out);
+  } else if (verb == "print") {
+    error = Print(args, out);
+  } else if (verb == "tap") {
+    error = Tap(args, out);
+  } else if (verb == "press" || verb == "move" || verb == "release") {
+    error = Pointer(verb, args, out);
+  } else if (verb == "save") {
+    error = Save(args, out);
+  } else if (verb == "file") {
+    error = File(args, out);
+  } else if (verb == "prefs") {
+    error = Prefs(args, out);
+  } else if (verb == "ads") {
+    error = Ads(args, out);
+  } else if (verb == "log") {
+    error = LogLines(args, out);
+  } else if (verb == "quit") {
+    finished_ = true;
+  } else {
+    error = "unknown command " + verb;
+  }
+  out_ << out;
+  if (!out.empty() && out.back() != '\n') out_ << '\n';
+  if (error) {
+    out_ << "error: " << *error << '\n';
+  } else {
+    out_ << "ok\n";
+  }
+  out_.flush();
+  return !error;
+}
+
+void ScriptDriver::RunFrames(long long count) {
+  for (long long i = 0; i < count; ++i) engine_.Frame(kFrameSeconds);
+}
+
+static std::optional<std::string> ExpectArgs(const std::vector<std::string>& args, std::size_t min,
+                                       std::size_t max, const char* usage) {
+  if (args.size() < min || args.size() > max) return std::string("usage: ") + usage;
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Frames(const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 1, 1, "frames N")) return e;
+  const auto n = ParseNumber(args[0]);
+  if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e7) return "frames takes a whole number of frames";
+  RunFrames(static_cast<long long>(*n));
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Wait(const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 1, 1, "wait SECONDS")) return e;
+  const auto seconds = ParseNumber(args[0]);
+  if (!seconds || *seconds < 0 || *seconds > 1e6) return "wait takes a number of seconds";
+  // The frames that make up at least that much scene time; a hair of slack for decimal input.
+  RunFrames(static_cast<long long>(std::ceil(*seconds / kFrameSeconds - 1e-6)));
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::SceneName(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 0, 0, "scene")) return e;
+  out = scene()->name();
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Load(const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 1, 1, "load NAME")) return e;
+  if (!engine_.HasScene(args[0])) return "no scene named " + args[0];
+  if (!scene()) {
+    engine_.LoadSceneNow(args[0]);
+    return std::nullopt;
+  }
+  engine_.LoadScene(args[0]);
+  RunFrames(1);
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Tree(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 0, 1, "tree [TARGET]")) return e;
+  if (args.empty()) {
+    for (GameObject* root : scene()->rootObjects()) out += DescribeTree(*root, 0);
+    return std::nullopt;
+  }
+  auto target = ResolveTarget(*scene(), args[0]);
+  if (auto* error = std::get_if<std::string>(&target)) return *error;
+  const Target& t = std::get<Target>(target);
+  if (!t.object) return args[0] + " is not an object";
+  out = DescribeTree(*t.object, 0);
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Print(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 1, 1, "print TARGET")) return e;
+  auto target = ResolveTarget(*scene(), args[0]);
+  if (auto* error = std::get_if<std::string>(&target)) return *error;
+  const Target& t = std::get<Target>(target);
+  if (t.object) {
+    out = DescribeObject(*t.object);
+  } else {
+    out = "{\"value\":";
+    t.field.ops->writeJson(t.field.member, out);
+    out += '}';
+  }
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Tap(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 1, 1, "tap TARGET")) return e;
+  auto target = ResolveTarget(*scene(), args[0]);
+  if (auto* error = std::get_if<std::string>(&target)) return *error;
+  const Target& t = std::get<Target>(target);
+  if (!t.object) return args[0] + " is not an object";
+  if (!t.object->activeInHierarchy()) return args[0] + " is not shown";
+  const std::optional<Vector2> point = scene()->ScreenPointOf(*t.object);
+  if (!point) return args[0] + " has no point on the screen";
+  // Press in one frame and release in the next, as a finger does.
+  engine_.input().Press(*point);
+  RunFrames(1);
+  engine_.input().Release(*point);
+  RunFrames(1);
+  GameObject* receiver = scene()->LastTapReceiver();
+  out = receiver ? ObjectPath(*receiver) : "nothing";
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Pointer(const std::string& verb,
+                                           const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 2, 2, "press|move|release X Y")) return e;
+  const auto x = ParseNumber(args[0]);
+  const auto y = ParseNumber(args[1]);
+  if (!x || !y) return verb + " takes two numbers of pixels";
+  const Vector2 p(static_cast<float>(*x), static_cast<float>(*y));
+  if (verb == "press") {
+    engine_.input().Press(p);
+  } else if (verb == "move") {
+    engine_.input().Move(p);
+  } else {
+    engine_.input().Release(p);
+  }
+  RunFrames(1);
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Save(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 0, 0, "save")) return e;
+  std::optional<std::string> record = hooks_.saveRecord ? hooks_.saveRecord(*scene()) : std::nullopt;
+  if (!record) return "the scene has no save store";
+  out = *record;
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::File(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 1, 1, "file NAME")) return e;
+  const std::string& name = args[0];
+  // Only a plain file name: the command reads the data folder and nothing beside it.
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos) {
+    return "file takes the name of a file in the data folder";
+  }
+  std::optional<std::string> content = ReadWholeFile(dataDir_ / name);
+  if (!content) return "no file " + name + " in the data folder";
+  out = *content;
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Prefs(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 0, 0, "prefs")) return e;
+  out = engine_.platform().prefs ? engine_.platform().prefs->ToJson() : "{}";
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std::string& out) {
+  if (!hooks_.ads) return "no advert service";
+  return hooks_.ads(args, out);
+}
+
+ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 0, 0, "log")) return e;
+  for (const std::string& line : log_.TakeNew()) {
+    out += line;
+    out += '\n';
+  }
+  return std::nullopt;
+}

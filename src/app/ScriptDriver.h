@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Engine;
+class MemoryLog;
+class Scene;
+
+// Plays the game from a script: one command a line, each answered by its output and a line
+// "ok" or "error: MESSAGE". Frames are 1/60 s of scene time.
+class ScriptDriver {
+ public:
+  struct Hooks {
+    // The save record of the scene's store as the save file holds it, or nothing.
+    std::function<std::optional<std::string>(Scene&)> saveRecord;
+    // The advert network's commands ("ads ..."): output to out, or an error text.
+    std::function<std::optional<std::string>(const std::vector<std::string>& args, std::string& out)> ads;
+  };
+
+  ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path dataDir, std::ostream& out,
+               Hooks hooks = {});
+
+  // Runs every command of the script; true when none failed.
+  bool Run(std::istream& script);
+  // Runs one line; false when its command failed. Sets finished() on quit.
+  bool RunLine(std::string_view line);
+  bool finished() const { return finished_; }
+
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+ private:
+  // Each command appends its output to out and returns an error text, or nothing on success.
+  using Result = std::optional<std::string>;
+  Result Frames(const std::vector<std::string>& args, std::string& out);
+  Result Wait(const std::vector<std::string>& args, std::string& out);
+  Result SceneName(const std::vector<std::string>& args, std::string& out);
+  Result Load(const std::vector<std::string>& args, std::string& out);
+  Result Tree(const std::vector<std::string>& args, std::string& out);
+  Result Print(const std::vector<std::string>& args, std::string& out);
+  Result Tap(const std::vector<std::string>& args, std::string& out);
+  Result Pointer(const std::string& verb, const std::vector<std::string>& args, std::string& out);
+  Result Save(const std::vector<std::string>& args, std::string& out);
+  Result File(const std::vector<std::string>& args, std::string& out);
+  Result Prefs(const std::vector<std::string>& args, std::string& out);
+  Result Ads(const std::vector<std::string>& args, std::string& out);
+  Result LogLines(const std::vector<std::string>& args, std::string& out);
+
+  void RunFrames(long long count);
+  Scene* scene() const;
+
+  Engine& engine_;
+  MemoryLog& log_;
+  std::filesystem::path dataDir_;
+  std::ostream& out_;
+  Hooks hooks_;
+  bool finished_ = false;
+};
+
+// Splits a script line into words, dropping a comment: '#' at the start or after a space
+// (so that "#N" inside a target stays).
+std::vector<std::string> SplitCommandLine(std::string_view line);
