@@ -26,8 +26,11 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
                                                std::string_view bytes) {
   const std::filesystem::path folder = path.parent_path();
   // The pid keeps two processes on one data folder from sharing a temporary file.
-  const std::filesystem::path temp =
-      folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
+  std::string tempName = ".";
+  tempName += path.filename().string();
+  tempName += ".tmp";
+  tempName += std::to_string(::getpid());
+  const std::filesystem::path temp = folder / tempName;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return ErrnoText("cannot create", temp);
   std::size_t written = 0;

@@ -1,0 +1,96 @@
+// Cost of the game loop itself: a frame of many objects, copying a template, and what an idle
+// frame allocates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+static std::atomic<long long> gAllocations{0};
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+class Spinner : public ComponentOf<Spinner> {
+ public:
+  float angle = 0;
+  GameObject* partner = nullptr;
+  void Update() override { angle += 1.0f; }
+  void Reflect(FieldVisitor& v) override {
+    v("angle", angle);
+    v("partner", partner);
+  }
+};
+
+struct BenchWorld {
+  MemoryLog log;
+  Platform platform;
+  std::unique_ptr<Engine> engine;
+
+  explicit BenchWorld(int objects) {
+    platform.log = &log;
+    engine = std::make_unique<Engine>(platform);
+    engine->RegisterScene("Bench", [objects](Scene& s) {
+      GameObject* parent = nullptr;
+      for (int i = 0; i < objects; ++i) {
+        // Shallow groups of ten, as a scene's shelves and panels are.
+        GameObject* o = s.CreateObject("Object", i % 10 == 0 ? nullptr : parent);
+        if (i % 10 == 0) parent = o;
+        o->AddComponent<Spinner>();
+      }
+    });
+    engine->LoadSceneNow("Bench");
+  }
+};
+
+static void BM_FrameOf10000Objects(benchmark::State& state) {
+  BenchWorld world(10000);
+  for (auto _ : state) world.engine->Frame(1.0 / 60.0);
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_FrameOf10000Objects)->Unit(benchmark::kMicrosecond);
+
+static void BM_InstantiateTemplateOf20Objects(benchmark::State& state) {
+  BenchWorld world(0);
+  Scene& s = *world.engine->scene();
+  GameObject* tmpl = s.CreateTemplate("Card");
+  GameObject* previous = tmpl;
+  for (int i = 1; i < 20; ++i) {
+    GameObject* child = (i % 4 == 0 ? tmpl : previous)->CreateChild("Part");
+    child->AddComponent<Spinner>()->partner = previous;
+    previous = child;
+  }
+  GameObject* container = s.CreateObject("Container");
+  for (auto _ : state) {
+    GameObject* copy = s.Instantiate(*tmpl, container);
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    s.Destroy(copy);
+    world.engine->Frame(1.0 / 60.0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InstantiateTemplateOf20Objects)->Unit(benchmark::kMicrosecond);
+
+static void BM_IdleFrameAllocationsOf1000Objects(benchmark::State& state) {
+  BenchWorld world(1000);
+  for (int i = 0; i < 10; ++i) world.engine->Frame(1.0 / 60.0);  // warm up the vectors
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = gAllocations.load();
+    world.engine->Frame(1.0 / 60.0);
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_IdleFrameAllocationsOf1000Objects)->Unit(benchmark::kMicrosecond);
