@@ -2,9 +2,8 @@
 
 #include <array>
 
-namespace {
 
-const std::array<std::string_view, LayerMask::kLayerCount>& BuiltInNames() {
+static const std::array<std::string_view, LayerMask::kLayerCount>& BuiltInNames() {
   static const std::array<std::string_view, LayerMask::kLayerCount> names = [] {
     std::array<std::string_view, LayerMask::kLayerCount> n{};
     n[LayerMask::kDefault] = "Default";
@@ -17,7 +16,7 @@ const std::array<std::string_view, LayerMask::kLayerCount>& BuiltInNames() {
   return names;
 }
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
+static std::array<std::string, LayerMask::kLayerCount>& Names() {
   static std::array<std::string, LayerMask::kLayerCount> names = [] {
     std::array<std::string, LayerMask::kLayerCount> n;
     for (int i = 0; i < LayerMask::kLayerCount; ++i) n[i] = std::string(BuiltInNames()[i]);
@@ -26,7 +25,6 @@ std::array<std::string, LayerMask::kLayerCount>& Names() {
   return names;
 }
 
-}  // namespace
 
 bool LayerMask::IsBuiltIn(int layer) {
   return layer >= 0 && layer < kLayerCount && !BuiltInNames()[layer].empty();

@@ -7,10 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-namespace {
-constexpr int kDefaultWidth = 1080;
-constexpr int kDefaultHeight = 1920;
-}  // namespace
+static constexpr int kDefaultWidth = 1080;
+static constexpr int kDefaultHeight = 1920;
 
 void Camera::Reflect(FieldVisitor& v) {
   v("orthographic", orthographic);
@@ -59,16 +57,14 @@ Vector2 Camera::HalfExtents() const {
   return {halfHeight * aspect(), halfHeight};
 }
 
-namespace {
 // Screen pixels to -1..1 across the screen.
-Vector2 ToNdc(Vector2 px, int width, int height) {
+static Vector2 ToNdc(Vector2 px, int width, int height) {
   return {px.x / static_cast<float>(width) * 2 - 1, px.y / static_cast<float>(height) * 2 - 1};
 }
-Vector2 FromNdc(Vector2 ndc, int width, int height) {
+static Vector2 FromNdc(Vector2 ndc, int width, int height) {
   return {(ndc.x + 1) * 0.5f * static_cast<float>(width),
           (ndc.y + 1) * 0.5f * static_cast<float>(height)};
 }
-}  // namespace
 
 Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
   const Vector2 ndc = ToNdc(screenPoint, pixelWidth(), pixelHeight());

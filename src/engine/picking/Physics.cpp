@@ -7,15 +7,11 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/picking/PickingSystem.h"
 
-namespace {
-bool Castable(const BoxCollider& c, int layerMask) {
+static bool Castable(const BoxCollider& c, int layerMask) {
   return c.isActiveAndEnabled() && LayerMask::Contains(layerMask, c.gameObject()->layer);
 }
-}  // namespace
 
-namespace Physics {
-
-bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, int layerMask,
+bool Physics::Raycast(const Scene& scene, const Ray& ray, float maxDistance, int layerMask,
              RaycastHit* hit) {
   const PickingSystem* picking = scene.FindSystem<PickingSystem>();
   if (!picking) return false;
@@ -34,7 +30,7 @@ bool Raycast(const Scene& scene, const Ray& ray, float maxDistance, int layerMas
   return found;
 }
 
-std::vector<RaycastHit> RaycastAll(const Scene& scene, const Ray& ray, float maxDistance,
+std::vector<RaycastHit> Physics::RaycastAll(const Scene& scene, const Ray& ray, float maxDistance,
                                    int layerMask) {
   std::vector<RaycastHit> hits;
   const PickingSystem* picking = scene.FindSystem<PickingSystem>();
@@ -48,5 +44,3 @@ std::vector<RaycastHit> RaycastAll(const Scene& scene, const Ray& ray, float max
   });
   return hits;
 }
-
-}  // namespace Physics

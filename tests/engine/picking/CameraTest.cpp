@@ -4,14 +4,13 @@
 #include "engine/picking/Camera.h"
 #include "support/EngineFixture.h"
 
-namespace {
 
-float DistanceToRay(const Ray& ray, Vector3 p) {
+static float DistanceToRay(const Ray& ray, Vector3 p) {
   const Vector3 along = ray.direction * glm::dot(p - ray.origin, ray.direction);
   return glm::length(p - ray.origin - along);
 }
 
-Camera* AddCamera(Scene& s, const char* name, Vector3 position, Vector3 euler) {
+static Camera* AddCamera(Scene& s, const char* name, Vector3 position, Vector3 euler) {
   GameObject* o = s.CreateObject(name);
   o->tag = "MainCamera";
   o->transform().SetPosition(position);
@@ -19,7 +18,6 @@ Camera* AddCamera(Scene& s, const char* name, Vector3 position, Vector3 euler) {
   return o->AddComponent<Camera>();
 }
 
-}  // namespace
 
 TEST_F(EngineFixture, ScreenPointAndRayRoundTripOnATurnedCamera) {
   Scene& s = Load([](Scene& sc) { AddCamera(sc, "Cam", {1, 2, -3}, {20, 35, 5}); });

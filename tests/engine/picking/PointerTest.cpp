@@ -4,7 +4,6 @@
 #include "engine/picking/PickingSystem.h"
 #include "support/EngineFixture.h"
 
-namespace {
 
 class Clicks : public ComponentOf<Clicks> {
  public:
@@ -23,7 +22,7 @@ class Overlay : public SceneSystem {
   bool BlocksPointerAt(Vector2) const override { return covers; }
 };
 
-GameObject* Box(Scene& s, const char* name, Vector3 position, Vector3 size = {1, 1, 1}) {
+static GameObject* Box(Scene& s, const char* name, Vector3 position, Vector3 size = {1, 1, 1}) {
   GameObject* o = s.CreateObject(name);
   o->transform().SetPosition(position);
   o->AddComponent<BoxCollider>()->size = size;
@@ -31,7 +30,6 @@ GameObject* Box(Scene& s, const char* name, Vector3 position, Vector3 size = {1,
   return o;
 }
 
-}  // namespace
 
 class PointerTest : public EngineFixture {
  protected:

@@ -3,9 +3,8 @@
 #include "engine/picking/Physics.h"
 #include "support/EngineFixture.h"
 
-namespace {
 
-GameObject* Box(Scene& s, const char* name, Vector3 position, int layer = 0) {
+static GameObject* Box(Scene& s, const char* name, Vector3 position, int layer = 0) {
   GameObject* o = s.CreateObject(name);
   o->transform().SetPosition(position);
   o->layer = layer;
@@ -13,13 +12,12 @@ GameObject* Box(Scene& s, const char* name, Vector3 position, int layer = 0) {
   return o;
 }
 
-std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
   std::vector<std::string> names;
   for (const RaycastHit& h : hits) names.push_back(h.gameObject()->name);
   return names;
 }
 
-}  // namespace
 
 class RaycastTest : public EngineFixture {
  protected:
