@@ -3,7 +3,7 @@
 // test form; the engine and the game reach them only through this record.
 class Log;
 class Prefs;
-class Folders;
+struct Folders;
 class Device;
 class Vibration;
 class WebLinks;

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/Folders.h"
+
+class Log;
+
+// What the command line may say instead of the defaults (--data-dir, --assets).
+struct FolderOverrides {
+  std::optional<std::filesystem::path> dataDir{};
+  std::optional<std::filesystem::path> assetsDir{};
+};
+
+// The desktop's folders, as absolute paths:
+//  - persistent data: the override, else $XDG_DATA_HOME/mistmarket (when that is an absolute
+//    path), else ~/.local/share/mistmarket; created when missing (a failure is logged);
+//  - assets: the override, else assets/ in the folder of the running binary.
+Folders DesktopFolders(const FolderOverrides& overrides, Log& log);
+
+// The default data folder for the given XDG_DATA_HOME and HOME values (either may be null or
+// empty); empty when neither helps. Without HOME the user database is asked.
+std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
+
+// The folder of the running binary (from /proc/self/exe); empty when it cannot be told.
+std::filesystem::path ExecutableFolder();

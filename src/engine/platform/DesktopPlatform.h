@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/DesktopFolders.h"
+#include "engine/platform/DesktopVibration.h"
+#include "engine/platform/DesktopWebLinks.h"
+#include "engine/platform/FilePrefs.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RandomUuids.h"
+#include "engine/platform/SeededRandom.h"
+
+struct DesktopPlatformOptions {
+  FolderOverrides folders{};              // --data-dir, --assets
+  std::optional<std::uint64_t> seed{};    // none: ClockSeed()
+  std::optional<std::string> language{};  // a locale or a language name; none: the environment's
+};
+
+// The real services of a desktop run: log to standard error, prefs.json in the data folder,
+// the session's language, no vibration, links through xdg-open, numbers from the seed (given
+// or taken from the clock), UUIDs from std::random_device. No audio yet.
+class DesktopPlatform {
+ public:
+  explicit DesktopPlatform(const DesktopPlatformOptions& options = {});
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  Platform& platform() { return platform_; }
+  // The seed the numbers come from, for the driver to print.
+  std::uint64_t seed() const { return random_.seed(); }
+
+ private:
+  StderrLog log_;
+  Folders folders_;
+  FilePrefs prefs_;
+  DesktopDevice device_;
+  DesktopVibration vibration_;
+  DesktopWebLinks webLinks_;
+  SeededRandom random_;
+  DesktopUuids uuids_;
+  Platform platform_;
+};

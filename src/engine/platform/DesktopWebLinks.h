@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "engine/platform/WebLinks.h"
+
+class Log;
+
+// Opens http and https addresses with the desktop's opener (xdg-open), started directly
+// (posix_spawnp, no shell) with the address as its one argument, its standard input and output
+// on /dev/null. It does not wait for the opener; a detached thread reaps it when it ends, so
+// no zombie stays behind. Any other address is refused with a log line.
+class DesktopWebLinks final : public WebLinks {
+ public:
+  // opener: the program to start, looked up on PATH (tests pass a harmless one).
+  explicit DesktopWebLinks(Log& log, std::string opener = "xdg-open")
+      : log_(log), opener_(std::move(opener)) {}
+  bool OpenURL(const std::string& url) override;
+
+ private:
+  Log& log_;
+  std::string opener_;
+};

@@ -1,0 +1,109 @@
+#include "engine/platform/FilePrefs.h"
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Reflection.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/JsonText.h"
+
+namespace fs = std::filesystem;
+
+static std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+FilePrefs::FilePrefs(const fs::path& folder, Log& log) : path_(folder / "prefs.json"), log_(log) {
+  Load();
+}
+
+void FilePrefs::Load() {
+  std::error_code error;
+  const fs::file_status status = fs::status(path_, error);
+  if (status.type() == fs::file_type::not_found) return;
+  if (error) {
+    // Cannot even tell whether it is there (say, a folder without search permission): write
+    // nothing, so that nothing is lost.
+    writable_ = false;
+    log_.Error("prefs: cannot look at " + path_.string() + ": " + error.message() +
+               "; using empty prefs, not saved in this run");
+    return;
+  }
+  const std::optional<std::string> text =
+      status.type() == fs::file_type::regular ? ReadWholeFile(path_) : std::nullopt;
+  if (!text) {
+    MoveAside("cannot be read");
+    return;
+  }
+  std::string parseError;
+  std::optional<nlohmann::ordered_json> json = ParseJsonText(*text, &parseError);
+  if (!json) {
+    MoveAside("is not valid JSON (" + parseError + ")");
+    return;
+  }
+  if (!json->is_object()) {
+    MoveAside("is not a JSON object");
+    return;
+  }
+  for (const auto& [key, value] : json->items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && !value.is_number_unsigned() &&
+               value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+               value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+      values_[key] = static_cast<int>(value.get<std::int64_t>());
+    } else if (value.is_number_unsigned() &&
+               value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+      values_[key] = static_cast<int>(value.get<std::uint64_t>());
+    } else {
+      std::string quoted;
+      WriteJsonString(key, quoted);
+      log_.Warning("prefs: skipped " + quoted + " in " + path_.string() + ": a " + value.type_name() +
+                   " where a whole number (int) or a text belongs");
+    }
+  }
+}
+
+void FilePrefs::MoveAside(const std::string& reason) {
+  const std::string stamp = UtcStamp();
+  fs::path aside;
+  std::error_code error;
+  // Two bad files within one second must not meet at the same name.
+  for (int n = 1; n < 100; ++n) {
+    aside = path_;
+    aside += ".unreadable-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    if (!fs::exists(fs::symlink_status(aside, error))) break;
+  }
+  fs::rename(path_, aside, error);
+  if (error) {
+    writable_ = false;
+    log_.Error("prefs: " + path_.string() + " " + reason + ", and cannot be moved aside (" +
+               error.message() + "); using empty prefs, not saved in this run");
+    return;
+  }
+  SyncFolder(path_.parent_path());
+  log_.Error("prefs: " + path_.string() + " " + reason + "; using empty prefs; the file is kept as " +
+             aside.string());
+}
+
+void FilePrefs::Changed() {
+  if (!writable_) return;
+  std::error_code error;
+  fs::create_directories(path_.parent_path(), error);
+  const std::optional<std::string> failure = WriteFileAtomically(path_, ToJson() + "\n");
+  if (failure) {
+    // Told once per run of failures, not at every change.
+    if (!failing_) log_.Error("prefs: not saved: " + *failure);
+    failing_ = true;
+  } else if (failing_) {
+    failing_ = false;
+    log_.Info("prefs: saved again");
+  }
+}

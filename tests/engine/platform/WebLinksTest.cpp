@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/platform/DesktopWebLinks.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RecordingWebLinks.h"
+#include "engine/platform/WebAddress.h"
+
+TEST(WebLinks, OnlyHttpAndHttpsAreOpened) {
+  MemoryLog log;
+  RecordingWebLinks links(&log);
+  for (const char* ok : {"http://example.com", "https://example.com/a?b=c#d", "HTTPS://Example.com",
+                         "https://example.com/%20space"}) {
+    EXPECT_TRUE(links.OpenURL(ok)) << ok;
+  }
+  EXPECT_TRUE(log.lines().empty());
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://example.com/a b",
+                          "https://example.com/\nrm", "https://exa\tmple.com", "http:/example.com",
+                          "https://", "https:///path", "ftp://example.com", "", "example.com",
+                          "mailto:a@b.c", "https://example.com/\x7f", "https://exämple.com"}) {
+    EXPECT_FALSE(links.OpenURL(bad)) << bad;
+  }
+  EXPECT_EQ(links.opened().size(), 4u);
+  EXPECT_EQ(links.refused().size(), 14u);
+  EXPECT_EQ(log.lines().size(), 14u) << "one log line for each refusal";
+  EXPECT_TRUE(log.Contains("https://example.com/\\x0arm")) << "the log line shows the address safely";
+}
+
+static int ChildProcesses() {
+  // Children of this process, zombies included, from /proc/<pid>/stat (the ppid is the 4th field).
+  int count = 0;
+  const std::string self = std::to_string(::getpid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    std::string state, ppid;
+    rest >> state >> ppid;
+    if (ppid == self) ++count;
+  }
+  return count;
+}
+
+TEST(WebLinks, DesktopStartsTheOpenerAndLeavesNoZombie) {
+  MemoryLog log;
+  // The count sees an unreaped child.
+  const pid_t zombie = ::fork();
+  if (zombie == 0) ::_exit(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ChildProcesses(), 1);
+  ::waitpid(zombie, nullptr, 0);
+  EXPECT_EQ(ChildProcesses(), 0);
+
+  DesktopWebLinks links(log, "true");  // a harmless opener
+  EXPECT_FALSE(links.OpenURL("javascript:alert(1)"));
+  EXPECT_EQ(ChildProcesses(), 0);
+  EXPECT_TRUE(links.OpenURL("https://example.com/")) << (log.lines().empty() ? "" : log.lines().back());
+  for (int i = 0; i < 200 && ChildProcesses() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ChildProcesses(), 0) << "the opener has ended and been reaped";
+
+  DesktopWebLinks missing(log, "mistmarket-no-such-opener");
+  EXPECT_FALSE(missing.OpenURL("https://example.com/"));
+  EXPECT_TRUE(log.Contains("cannot start mistmarket-no-such-opener"));
+}
