@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-namespace {
 
 struct LanguageCode {
   const char* code;
@@ -11,7 +10,7 @@ struct LanguageCode {
 
 // ISO 639-1 codes of the languages a phone names to the game, and the legacy codes some systems
 // still use (iw, in, mo, sh).
-constexpr LanguageCode kLanguages[] = {
+static constexpr LanguageCode kLanguages[] = {
     {"af", "Afrikaans"},  {"ar", "Arabic"},      {"eu", "Basque"},      {"be", "Belarusian"},
     {"bg", "Bulgarian"},  {"ca", "Catalan"},     {"zh", "Chinese"},     {"cs", "Czech"},
     {"da", "Danish"},     {"nl", "Dutch"},       {"en", "English"},     {"et", "Estonian"},
@@ -28,11 +27,11 @@ constexpr LanguageCode kLanguages[] = {
 };
 
 // Names a phone may report that no code above maps to.
-constexpr const char* kExtraNames[] = {"ChineseSimplified", "ChineseTraditional", "Unknown"};
+static constexpr const char* kExtraNames[] = {"ChineseSimplified", "ChineseTraditional", "Unknown"};
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+static char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (Lower(a[i]) != Lower(b[i])) return false;
@@ -40,7 +39,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace
 
 std::string LanguageNameFromLocale(std::string_view value) {
   for (const LanguageCode& l : kLanguages) {

@@ -15,7 +15,6 @@
 
 extern char** environ;
 
-namespace {
 
 // Spawn attributes and file actions, released on every path.
 struct SpawnSetup {
@@ -33,7 +32,7 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-void ReapWhenDone(pid_t pid) {
+static void ReapWhenDone(pid_t pid) {
   std::thread([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -41,7 +40,6 @@ void ReapWhenDone(pid_t pid) {
   }).detach();
 }
 
-}  // namespace
 
 bool DesktopWebLinks::OpenURL(const std::string& url) {
   if (const auto problem = WebAddressProblem(url)) {

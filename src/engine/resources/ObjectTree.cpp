@@ -10,24 +10,23 @@
 
 using Json = nlohmann::ordered_json;
 
-namespace {
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+[[noreturn]] static void Fail(const std::string& where, const std::string& what) {
   throw std::runtime_error((where.empty() ? std::string("the root") : where) + ": " + what);
 }
 
-std::string Member(const std::string& where, const char* key) {
+static std::string Member(const std::string& where, const char* key) {
   return where.empty() ? std::string(key) : where + "." + key;
 }
 
-float Number(const Json& value, const std::string& where) {
+static float Number(const Json& value, const std::string& where) {
   if (!value.is_number()) Fail(where, std::string("expected a number, found ") + value.type_name());
   const double d = value.get<double>();
   if (!(d >= -3.0e38 && d <= 3.0e38)) Fail(where, "the number is out of range");
   return static_cast<float>(d);
 }
 
-Vector3 ReadVector(const Json& value, const std::string& where) {
+static Vector3 ReadVector(const Json& value, const std::string& where) {
   if (value.is_array()) {
     if (value.size() != 3) Fail(where, "expected three numbers");
     return {Number(value[0], where + "[0]"), Number(value[1], where + "[1]"), Number(value[2], where + "[2]")};
@@ -42,7 +41,7 @@ Vector3 ReadVector(const Json& value, const std::string& where) {
   Fail(where, std::string("expected [x, y, z] or {\"x\", \"y\", \"z\"}, found ") + value.type_name());
 }
 
-void ReadInto(GameObject& object, const Json& node, const std::string& where, const ObjectTreeHook& hook) {
+static void ReadInto(GameObject& object, const Json& node, const std::string& where, const ObjectTreeHook& hook) {
   if (!node.is_object()) Fail(where, std::string("expected an object, found ") + node.type_name());
   if (auto it = node.find("tag"); it != node.end()) {
     if (!it->is_string()) Fail(Member(where, "tag"), "expected a text");
@@ -86,7 +85,6 @@ void ReadInto(GameObject& object, const Json& node, const std::string& where, co
   }
 }
 
-}  // namespace
 
 std::unique_ptr<GameObject> ReadObjectTree(const Json& node, std::string_view defaultName,
                                            const ObjectTreeHook& hook) {
