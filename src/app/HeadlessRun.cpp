@@ -1,6 +1,5 @@
 #include "app/HeadlessRun.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,19 +7,12 @@
 
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Folders.h"
+#include "engine/platform/ClockSeed.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/DesktopFolders.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/platform/Platform.h"
 #include "scenes/Scenes.h"
-
-static std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    return std::filesystem::path(xdg) / "mistmarket";
-  }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local/share/mistmarket";
-}
 
 int RunHeadless(const CommandLine& line) {
   std::ifstream scriptFile;
@@ -33,28 +25,29 @@ int RunHeadless(const CommandLine& line) {
   }
   std::istream& script = line.script ? static_cast<std::istream&>(scriptFile) : std::cin;
 
-  const std::uint64_t seed =
-      line.seed ? *line.seed
-                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const std::uint64_t seed = line.seed ? *line.seed : ClockSeed();
   if (!line.seed) std::cout << "seed " << seed << "\n";
 
-  Folders folders;
-  folders.persistentDataPath = line.dataDir ? std::filesystem::path(*line.dataDir) : DefaultDataDir();
-  folders.assetsPath = line.assetsDir ? std::filesystem::path(*line.assetsDir) : std::filesystem::path("assets");
-  std::error_code ec;
-  std::filesystem::create_directories(folders.persistentDataPath, ec);
+  // The folders a desktop start would use, unless the command line names others.
+  StderrLog startupLog;
+  FolderOverrides overrides;
+  if (line.dataDir) overrides.dataDir = *line.dataDir;
+  if (line.assetsDir) overrides.assetsDir = *line.assetsDir;
+  const Folders folders = DesktopFolders(overrides, startupLog);
 
-  MemoryLog log;
-  MemoryPrefs prefs;
-  Platform platform;
-  platform.log = &log;
-  platform.prefs = &prefs;
-  platform.folders = &folders;
+  HeadlessPlatformOptions options;
+  options.seed = seed;
+  options.dataDir = folders.persistentDataPath;
+  options.assetsDir = folders.assetsPath;
+  options.language = line.language ? *line.language : LocaleFromEnvironment();
+  if (line.platform == "android") options.runtimePlatform = RuntimePlatform::Android;
+  if (line.platform == "ios") options.runtimePlatform = RuntimePlatform::IPhonePlayer;
+  HeadlessPlatform platform(options);
 
-  Engine engine(platform);
+  Engine engine(platform.platform());
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
 
-  ScriptDriver driver(engine, log, folders.persistentDataPath, std::cout);
+  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout);
   return driver.Run(script) ? 0 : 1;
 }
