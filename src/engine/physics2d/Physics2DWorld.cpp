@@ -1,0 +1,149 @@
+#include "engine/physics2d/Physics2DWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/Placement.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+using physics2d::FromB2;
+using physics2d::ToB2;
+
+Physics2DWorld::Physics2DWorld(Scene& scene) : scene_(scene), world_(b2Vec2(0.0f, -9.81f)) {
+  world_.SetContactListener(&listener_);
+}
+
+Physics2DWorld::~Physics2DWorld() {
+  // The scene tears its objects down before its systems, so normally nothing is left; anything
+  // still holding a body lets go of it before the Box2D world frees them all.
+  for (Collider2D* c : colliders_) {
+    c->registered_ = false;
+    c->live_ = false;
+    c->world_ = nullptr;
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+    c->attached_ = nullptr;
+  }
+  for (Rigidbody2D* b : bodies_) {
+    b->world_ = nullptr;
+    b->body_ = nullptr;
+  }
+  world_.SetContactListener(nullptr);
+}
+
+Vector2 Physics2DWorld::gravity() const { return FromB2(world_.GetGravity()); }
+void Physics2DWorld::SetGravity(Vector2 g) { world_.SetGravity(ToB2(g)); }
+
+void Physics2DWorld::AddBody(Rigidbody2D& body) {
+  if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
+  std::erase(bodies_, &body);
+  // Colliders riding on it lose their fixtures with it; they find a new body before the next step.
+  for (Collider2D* c : colliders_) {
+    if (c->attached_ == &body) c->ForgetBody();
+  }
+}
+
+void Physics2DWorld::AddCollider(Collider2D& collider) {
+  if (!collider.registered_) {
+    collider.registered_ = true;
+    colliders_.push_back(&collider);
+  }
+}
+
+void Physics2DWorld::RemoveCollider(Collider2D& collider) {
+  if (!collider.registered_) return;
+  collider.registered_ = false;
+  std::erase(colliders_, &collider);
+  std::erase_if(begun_,
+                [&](const BeginContact& c) { return c.a == &collider || c.b == &collider; });
+}
+
+void Physics2DWorld::ObjectDestroyed(GameObject& object) {
+  // The components let go of their bodies in OnDestroy; this is the safety net for any that did
+  // not wake (a collider on an object that never became active has nothing to free).
+  for (const auto& c : object.components()) {
+    if (auto* collider = dynamic_cast<Collider2D*>(c.get())) {
+      collider->DestroyFixture();
+      collider->FreeOwnBody();
+      RemoveCollider(*collider);
+    } else if (auto* body = dynamic_cast<Rigidbody2D*>(c.get())) {
+      body->FreeBody();
+    }
+  }
+}
+
+void Physics2DWorld::Listener::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+  auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+  if (!a || !b) return;
+  owner_.begun_.push_back({a, b, FromB2(fa->GetBody()->GetLinearVelocity()),
+                           FromB2(fb->GetBody()->GetLinearVelocity()),
+                           fa->IsSensor() || fb->IsSensor()});
+}
+
+void Physics2DWorld::FixedStep(float dt) {
+  // Bodies first (their settings and placement), then the colliders, which may make bodies.
+  for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PreStep(dt);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (colliders_[i]->live_) colliders_[i]->Refresh();
+  }
+
+  begun_.clear();
+  world_.Step(dt, velocityIterations, positionIterations);
+  ++stepCount_;
+
+  for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PostStep();
+
+  // Callbacks may add colliders or switch objects off; the list of this step is kept apart.
+  std::vector<BeginContact> contacts;
+  contacts.swap(begun_);
+  for (const BeginContact& c : contacts) Deliver(c);
+}
+
+void Physics2DWorld::Deliver(const BeginContact& contact) {
+  // Colliders stay allocated until the end of the frame, whatever the callbacks do.
+  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger);
+  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger);
+}
+
+void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity,
+                               Vector2 otherVelocity, bool trigger) {
+  GameObject* receivers[2] = {self.gameObject(), nullptr};
+  if (Rigidbody2D* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) {
+    receivers[1] = rb->gameObject();
+  }
+  Collision2D collision;
+  if (!trigger) {
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.otherCollider = &self;
+    collision.otherRigidbody = self.attachedRigidbody();
+    collision.relativeVelocity = otherVelocity - selfVelocity;
+  }
+  for (GameObject* receiver : receivers) {
+    if (!receiver) continue;
+    // A callback may add components, hide or destroy the receiver: count and check each time.
+    for (std::size_t i = 0; i < receiver->components().size(); ++i) {
+      if (receiver->destroyPending() || !receiver->activeInHierarchy()) break;
+      Component& c = *receiver->components()[i];
+      if (trigger) {
+        scene_.Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(&other); });
+      } else {
+        scene_.Guard(c, "OnCollisionEnter2D", [&] { c.OnCollisionEnter2D(collision); });
+      }
+    }
+  }
+}

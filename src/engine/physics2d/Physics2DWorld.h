@@ -1,0 +1,100 @@
+#pragma once
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Math.h"
+
+class Scene;
+class Collider2D;
+class Rigidbody2D;
+
+// The 2D physics of one scene, over a Box2D world. Made by the scene on first use, the first time
+// a Rigidbody2D or a Collider2D wakes; it steps once per fixed step, after the components'
+// FixedUpdate:
+//
+//  1. Before the step, the bodies and colliders catch up with the scene: each Rigidbody2D's
+//     settings and the velocities code set, an object that code moved or turned (its Transform
+//     changed since the system last wrote it) moves its body, a collider whose shape, trigger
+//     flag, offset or object scale changed gets its shape rebuilt, and a collider whose nearest
+//     Rigidbody2D (on its object or an ancestor) changed moves to the new body.
+//  2. Box2D steps (velocity iterations 8, position iterations 3); begin-contacts are collected.
+//  3. Each moving body writes its object's world position (x, y; z is kept) and its turn about z
+//     (a tilt about x or y is kept); each Rigidbody2D's velocity fields are refreshed.
+//  4. The collected contacts are delivered in the order Box2D reported them: for each, first to
+//     the components of fixture A's side, then of fixture B's. A contact with a sensor on either
+//     side is a trigger (OnTriggerEnter2D with the other collider), else a collision
+//     (OnCollisionEnter2D). A side's receivers are the components of the collider's object and,
+//     when the collider sits on a child of its body's object, also those of the body's object,
+//     as in Unity. Disabled components receive too (Unity does so, to let a script enable itself
+//     in response). Nothing is delivered to an object that is inactive or already destroyed
+//     (destroyPending()) when its turn comes, so a callback that destroys or hides an object
+//     stops the deliveries to it at once. Exit callbacks are not made.
+//
+// A collider on an object with no Rigidbody2D on itself or an ancestor gets a static body of its
+// own, which follows the object. Box2D rules apply: kinematic and static bodies touch only dynamic
+// ones. Deactivating an object switches its bodies off (b2Body::SetEnabled); destroying it frees
+// them, in the components' OnDestroy (ObjectDestroyed catches the rest). A body on a child of
+// another body's object follows its parent's moves as teleports: nest bodies only when the parent
+// does not move by physics.
+class Physics2DWorld final : public SceneSystem {
+ public:
+  explicit Physics2DWorld(Scene& scene);
+  ~Physics2DWorld() override;
+  Physics2DWorld(const Physics2DWorld&) = delete;
+  Physics2DWorld& operator=(const Physics2DWorld&) = delete;
+
+  Scene& scene() const { return scene_; }
+  b2World& world() { return world_; }
+
+  Vector2 gravity() const;
+  void SetGravity(Vector2 g);
+  int velocityIterations = 8;
+  int positionIterations = 3;
+
+  void FixedStep(float dt) override;
+  void ObjectDestroyed(GameObject& object) override;
+
+  // The number of steps made; tests and benchmarks read it.
+  long long stepCount() const { return stepCount_; }
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+
+  struct BeginContact {
+    Collider2D* a;
+    Collider2D* b;
+    Vector2 velocityA;
+    Vector2 velocityB;
+    bool trigger;  // a sensor on either side, as it was in the step
+  };
+  class Listener final : public b2ContactListener {
+   public:
+    explicit Listener(Physics2DWorld& owner) : owner_(owner) {}
+    void BeginContact(b2Contact* contact) override;
+
+   private:
+    Physics2DWorld& owner_;
+  };
+
+  // Called by the components.
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+
+  void Deliver(const BeginContact& contact);
+  void DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity, Vector2 otherVelocity,
+                 bool trigger);
+
+  Scene& scene_;
+  b2World world_;
+  Listener listener_{*this};
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;  // every collider that woke, until it is destroyed
+  std::vector<BeginContact> begun_;
+  long long stepCount_ = 0;
+};
