@@ -12,9 +12,6 @@
 #include "engine/physics2d/Placement.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
-using physics2d::AngleAboutZ;
-using physics2d::PlacementStamp;
-using physics2d::ToB2;
 
 // Box2D cannot make a polygon or a circle without area; a zero size or scale gets this much.
 static constexpr float kMinExtent = 0.001f;

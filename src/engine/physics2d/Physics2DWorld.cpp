@@ -13,8 +13,6 @@
 #include "engine/physics2d/Placement.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
-using physics2d::FromB2;
-using physics2d::ToB2;
 
 Physics2DWorld::Physics2DWorld(Scene& scene) : scene_(scene), world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactListener(&listener_);

@@ -8,8 +8,6 @@
 
 #include "engine/core/Transform.h"
 
-namespace physics2d {
-
 // Changes whenever the local placement of the object or of any ancestor changes, or the object
 // moves to another parent (Transform::version() counts the changes of one object).
 inline std::uint64_t PlacementStamp(const Transform& t) {
@@ -29,5 +27,3 @@ inline float AngleAboutZ(const Quaternion& q) {
 
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-}  // namespace physics2d

@@ -10,10 +10,6 @@
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Placement.h"
 
-using physics2d::AngleAboutZ;
-using physics2d::FromB2;
-using physics2d::PlacementStamp;
-using physics2d::ToB2;
 
 static b2BodyType BodyTypeOf(RigidbodyType2D type) {
   switch (type) {

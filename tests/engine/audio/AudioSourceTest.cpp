@@ -2,9 +2,8 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "support/EngineFixture.h"
 
-namespace {
 
-AudioSource* Source(Scene& s, const std::string& object, const std::string& clip,
+static AudioSource* Source(Scene& s, const std::string& object, const std::string& clip,
                     bool playOnAwake = false) {
   auto* src = s.CreateObject(object)->AddComponent<AudioSource>();
   src->clip = clip;
@@ -12,7 +11,6 @@ AudioSource* Source(Scene& s, const std::string& object, const std::string& clip
   return src;
 }
 
-}  // namespace
 
 class AudioSourceTest : public EngineFixture {
  protected:

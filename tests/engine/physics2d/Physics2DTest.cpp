@@ -6,7 +6,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "support/EngineFixture.h"
 
-namespace {
 
 // Records the tags of the objects it met.
 class ContactLog : public ComponentOf<ContactLog> {
@@ -25,7 +24,7 @@ class ContactLog : public ComponentOf<ContactLog> {
   }
 };
 
-GameObject* Ball(Scene& s, Vector2 at, const std::string& tag = "Player") {
+static GameObject* Ball(Scene& s, Vector2 at, const std::string& tag = "Player") {
   GameObject* o = s.CreateObject("Ball");
   o->tag = tag;
   o->transform().SetPosition({at.x, at.y, 0});
@@ -36,7 +35,7 @@ GameObject* Ball(Scene& s, Vector2 at, const std::string& tag = "Player") {
 }
 
 // A static box: a collider without a body of its own.
-GameObject* Box(Scene& s, const std::string& name, Vector2 at, Vector2 size, bool trigger) {
+static GameObject* Box(Scene& s, const std::string& name, Vector2 at, Vector2 size, bool trigger) {
   GameObject* o = s.CreateObject(name);
   o->tag = name;
   o->transform().SetPosition({at.x, at.y, 0});
@@ -47,9 +46,8 @@ GameObject* Box(Scene& s, const std::string& name, Vector2 at, Vector2 size, boo
   return o;
 }
 
-ContactLog& LogOf(Scene& s, const char* name) { return *s.Find(name)->GetComponent<ContactLog>(); }
+static ContactLog& LogOf(Scene& s, const char* name) { return *s.Find(name)->GetComponent<ContactLog>(); }
 
-}  // namespace
 
 class Physics2DTest : public EngineFixture {};
 
