@@ -30,6 +30,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatformOptions& options)
   platform_.webLinks = &webLinks_;
   platform_.random = &random_;
   platform_.uuids = &uuids_;
+  platform_.audio = &audio_;
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

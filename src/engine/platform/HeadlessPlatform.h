@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/platform/CountingVibration.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
@@ -31,7 +32,7 @@ struct HeadlessPlatformOptions {
 };
 
 // The services of tests and of the headless script driver: every line logged is kept, nothing
-// reaches the outside, numbers and UUIDs follow the seed. No audio yet.
+// reaches the outside, numbers and UUIDs follow the seed, sounds are recorded.
 //   HeadlessPlatform p({.seed = 1, .dataDir = dir.path(), .assetsDir = assets});
 //   Engine engine(p.platform());
 class HeadlessPlatform {
@@ -51,6 +52,7 @@ class HeadlessPlatform {
   RecordingWebLinks& webLinks() { return webLinks_; }
   SeededRandom& random() { return random_; }
   RandomUuids& uuids() { return uuids_; }
+  RecordingAudioOutput& audio() { return audio_; }
 
  private:
   MemoryLog log_;
@@ -61,5 +63,6 @@ class HeadlessPlatform {
   RecordingWebLinks webLinks_;
   SeededRandom random_;
   RandomUuids uuids_;
+  RecordingAudioOutput audio_;
   Platform platform_;
 };
