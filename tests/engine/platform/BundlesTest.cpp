@@ -29,14 +29,14 @@ TEST(Folders, OverridesAndCreation) {
   EXPECT_EQ(byExe.assetsPath, ExecutableFolder() / "assets");
 }
 
-TEST(HeadlessPlatform, FillsEveryServiceButAudio) {
+TEST(HeadlessPlatform, FillsEveryService) {
   TempDir dir;
   {
     HeadlessPlatform p({.seed = 1, .dataDir = dir.path(), .assetsDir = dir / "assets", .language = "be_BY"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
-                platform.vibration && platform.webLinks && platform.random && platform.uuids);
-    EXPECT_EQ(platform.audio, nullptr);
+                platform.vibration && platform.webLinks && platform.random && platform.uuids &&
+                platform.audio);
     EXPECT_EQ(p.device().systemLanguage(), "Belarusian");
     EXPECT_EQ(p.folders().assetsPath, dir / "assets");
     p.prefs().SetInt("x", 3);
@@ -63,8 +63,8 @@ TEST(DesktopPlatform, FillsEveryServiceButAudio) {
     DesktopPlatform p({.folders = {.dataDir = dir / "data", .assetsDir = dir.path()}, .seed = 5, .language = "be"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
-                platform.vibration && platform.webLinks && platform.random && platform.uuids);
-    EXPECT_EQ(platform.audio, nullptr);
+                platform.vibration && platform.webLinks && platform.random && platform.uuids &&
+                platform.audio);
     EXPECT_EQ(p.seed(), 5u);
     EXPECT_EQ(platform.random->Bits(), SeededRandom(5).Bits());
     EXPECT_EQ(platform.device->systemLanguage(), "Belarusian");
