@@ -63,8 +63,8 @@ TEST(DesktopPlatform, FillsEveryServiceButAudio) {
     DesktopPlatform p({.folders = {.dataDir = dir / "data", .assetsDir = dir.path()}, .seed = 5, .language = "be"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
-                platform.vibration && platform.webLinks && platform.random && platform.uuids &&
-                platform.audio);
+                platform.vibration && platform.webLinks && platform.random && platform.uuids);
+    EXPECT_EQ(platform.audio, nullptr) << "sound output comes with the window build";
     EXPECT_EQ(p.seed(), 5u);
     EXPECT_EQ(platform.random->Bits(), SeededRandom(5).Bits());
     EXPECT_EQ(platform.device->systemLanguage(), "Belarusian");
