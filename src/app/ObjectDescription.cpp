@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
+#include "engine/graphics/MeshRenderer.h"
 
 static std::string SegmentOf(const GameObject& object) {
   const Transform* parent = object.transform().parent();
@@ -68,6 +70,20 @@ std::string DescribeObject(const GameObject& object) {
   WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
   out += ",\"children\":";
   WriteJsonInteger(t.childCount(), out);
+  if (const auto* renderer = object.GetComponent<MeshRenderer>()) {
+    out += ",\"keywords\":[";
+    bool first = true;
+    for (const std::string& k : renderer->material.shaderKeywords()) {
+      if (!first) out += ',';
+      first = false;
+      WriteJsonString(k, out);
+    }
+    out += ']';
+  }
+  if (const auto* audio = object.GetComponent<AudioSource>()) {
+    out += ",\"playing\":";
+    out += audio->isPlaying() ? "true" : "false";
+  }
   out += '}';
   return out;
 }
