@@ -2,23 +2,11 @@
 // frame allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
-static std::atomic<long long> gAllocations{0};
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 class Spinner : public ComponentOf<Spinner> {
  public:
@@ -86,9 +74,9 @@ static void BM_IdleFrameAllocationsOf1000Objects(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) world.engine->Frame(1.0 / 60.0);  // warm up the vectors
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = gAllocations.load();
+    const long long before = AllocationCount();
     world.engine->Frame(1.0 / 60.0);
-    allocations += gAllocations.load() - before;
+    allocations += AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

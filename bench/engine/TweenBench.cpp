@@ -2,37 +2,18 @@
 // nothing. Run: build/release/bench/engine_bench --benchmark_filter=Tween
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 
-// Counts allocations. Weak, so that another benchmark's counter, if any, takes over; the
-// "allocs" figure is then left out (see CountingAllocations).
-static std::atomic<long long> allocations{0};
-__attribute__((weak)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
 
-static bool CountingAllocations() {
-  const long long before = allocations.load();
-  void* probe = ::operator new(1);
-  benchmark::DoNotOptimize(probe);
-  ::operator delete(probe);
-  return allocations.load() != before;
-}
-
-namespace {
-
-constexpr int kTweens = 1000;
-constexpr int kPartsPerModel = 10;  // a seller model: a root and its animated parts
+static constexpr int kTweens = 1000;
+static constexpr int kPartsPerModel = 10;  // a seller model: a root and its animated parts
 
 struct TweenScene {
   MemoryLog log;
@@ -70,16 +51,15 @@ struct TweenScene {
 // Allocations over 600 more frames (10 s of scene time, every loop turning over many times),
 // counted apart from the timing loop.
 template <class Frame>
-void ReportAllocations(benchmark::State& state, Frame frame) {
-  if (!CountingAllocations()) return;
-  const long long before = allocations.load();
+static void ReportAllocations(benchmark::State& state, Frame frame) {
+  const long long before = AllocationCount();
   for (int i = 0; i < 600; ++i) frame();
-  state.counters["allocsIn600Frames"] = static_cast<double>(allocations.load() - before);
+  state.counters["allocsIn600Frames"] = static_cast<double>(AllocationCount() - before);
 }
 
 // The tween manager's update alone. Scene time stands still between calls, which changes nothing
 // of the work: every tween is evaluated and written to its transform each time.
-void BM_TweenAfterUpdate1000(benchmark::State& state) {
+static void BM_TweenAfterUpdate1000(benchmark::State& state) {
   TweenScene s(kTweens);
   for (auto _ : state) s.tweens->AfterUpdate(1.0f / 60.0f);
   ReportAllocations(state, [&] { s.tweens->AfterUpdate(1.0f / 60.0f); });
@@ -88,7 +68,7 @@ void BM_TweenAfterUpdate1000(benchmark::State& state) {
 BENCHMARK(BM_TweenAfterUpdate1000)->Unit(benchmark::kMicrosecond);
 
 // A whole engine frame of the same scene, scene time moving on, loops turning over.
-void BM_TweenFrame1000(benchmark::State& state) {
+static void BM_TweenFrame1000(benchmark::State& state) {
   TweenScene s(kTweens);
   for (auto _ : state) s.engine->Frame(1.0 / 60.0);
   ReportAllocations(state, [&] { s.engine->Frame(1.0 / 60.0); });
@@ -97,10 +77,9 @@ void BM_TweenFrame1000(benchmark::State& state) {
 BENCHMARK(BM_TweenFrame1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with nothing tweening: what the frame costs besides the tweens.
-void BM_TweenFrameBaseline(benchmark::State& state) {
+static void BM_TweenFrameBaseline(benchmark::State& state) {
   TweenScene s(0);
   for (auto _ : state) s.engine->Frame(1.0 / 60.0);
 }
 BENCHMARK(BM_TweenFrameBaseline)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
