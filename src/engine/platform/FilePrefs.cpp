@@ -77,8 +77,14 @@ void FilePrefs::MoveAside(const std::string& reason) {
   std::error_code error;
   // Two bad files within one second must not meet at the same name.
   for (int n = 1; n < 100; ++n) {
+    std::string suffix = ".unreadable-";
+    suffix += stamp;
+    if (n > 1) {
+      suffix += '-';
+      suffix += std::to_string(n);
+    }
     aside = path_;
-    aside += ".unreadable-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+    aside += suffix;
     if (!fs::exists(fs::symlink_status(aside, error))) break;
   }
   fs::rename(path_, aside, error);
