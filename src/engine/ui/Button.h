@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/ui/Event.h"
+#include "engine/ui/Selectable.h"
+
+class Button : public ComponentOf<Button, Selectable> {
+ public:
+  ClickEvent onClick;
+
+  void Reflect(FieldVisitor& v) override {
+    Selectable::Reflect(v);
+    v("onClick", onClick);
+  }
+  void Tap() override { onClick.Invoke(); }
+};

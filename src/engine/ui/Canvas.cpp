@@ -1,0 +1,59 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPointer.h"
+
+void Canvas::Reflect(FieldVisitor& v) {
+  v("referenceResolution", referenceResolution);
+  v("matchWidthOrHeight", matchWidthOrHeight);
+  v("sortingOrder", sortingOrder);
+}
+
+void Canvas::Awake() {
+  if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+  if (Scene* s = scene()) s->System<UiPointer>();
+}
+
+bool Canvas::isRootCanvas() const {
+  const Transform* p = transform().parent();
+  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (const Transform* t = transform().parent(); t; t = t->parent()) {
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  }
+  return root;
+}
+
+Vector2 Canvas::screenSize() const {
+  const Scene* s = scene();
+  if (!s) return referenceResolution;
+  return {static_cast<float>(s->engine().screenWidth()), static_cast<float>(s->engine().screenHeight())};
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  if (root != this) return root->scaleFactor();
+  const Vector2 screen = screenSize();
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float logWidth = std::log2(screen.x / referenceResolution.x);
+  const float logHeight = std::log2(screen.y / referenceResolution.y);
+  const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * t);
+}
+
+void Canvas::SyncTransform() {
+  if (!isRootCanvas()) return;
+  const Vector2 centre = screenSize() * 0.5f;
+  const float s = scaleFactor();
+  Transform& t = transform();
+  const Vector3 position{centre.x, centre.y, t.localPosition().z};
+  if (t.localPosition() != position) t.SetLocalPosition(position);
+  if (t.localScale() != Vector3(s, s, 1)) t.SetLocalScale({s, s, 1});
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+// The root of a UI tree, drawn over the 3D world in screen space. Its canvas units are scaled to
+// the screen like a common canvas scaler: the scale factor blends (in log space) the width ratio
+// and the height ratio of the screen to referenceResolution, by matchWidthOrHeight (0: width,
+// 1: height). Several canvases are drawn by sortingOrder, higher on top (equal: scene order).
+// A Canvas inside another is laid out as a plain rect of its parent; the outer one sorts the tree.
+// Disabling a Canvas hides its tree (it is neither drawn nor hit).
+class Canvas : public ComponentOf<Canvas> {
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;
+
+  void Reflect(FieldVisitor& v) override;
+  // Gives the object a RectTransform if it has none, and the scene its UiPointer.
+  void Awake() override;
+
+  // No Canvas above this one.
+  bool isRootCanvas() const;
+  // The outermost canvas of this tree (this one when it is a root).
+  Canvas* rootCanvas();
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The screen in pixels, and in canvas units.
+  Vector2 screenSize() const;
+  Vector2 size() const { return screenSize() / scaleFactor(); }
+
+  // A root canvas drives its Transform: at the screen centre, scaled by scaleFactor, so that the
+  // world position of a UI object is its pivot in screen pixels.
+  void SyncTransform();
+};

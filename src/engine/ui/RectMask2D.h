@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Clips its object's children to the object's box, without a graphic of its own: outside it they
+// are neither seen nor hit.
+class RectMask2D : public ComponentOf<RectMask2D> {};

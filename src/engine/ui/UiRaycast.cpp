@@ -1,0 +1,73 @@
+#include "engine/ui/UiRaycast.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+
+static bool Clips(const GameObject& o) {
+  const auto* mask = o.GetComponent<Mask>();
+  const auto* rectMask = o.GetComponent<RectMask2D>();
+  return (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+}
+
+static bool HiddenCanvas(const GameObject& o) {
+  const auto* c = o.GetComponent<Canvas>();
+  return c && !c->enabled();
+}
+
+static Rect ScreenOf(const Canvas& canvas) {
+  const Vector2 s = canvas.screenSize();
+  return {0, 0, s.x, s.y};
+}
+
+static void Visit(GameObject& o, Vector2 point, Rect clip, UiHit& hit) {
+  if (!o.activeSelf() || HiddenCanvas(o)) return;
+  if (const auto* rt = o.GetComponent<RectTransform>()) {
+    const Rect box = rt->GetScreenRect();
+    if (box.Contains(point)) {
+      for (Graphic* g : o.GetComponents<Graphic>()) {
+        if (g->enabled() && g->raycastTarget) {
+          hit = {&o, g};
+          break;
+        }
+      }
+    }
+    if (Clips(o)) {
+      clip = Rect::Intersect(clip, box);
+      if (!clip.Contains(point)) return;
+    }
+  }
+  const Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i)->gameObject(), point, clip, hit);
+}
+
+UiHit RaycastUi(const Scene& scene, Vector2 point) {
+  UiHit hit;
+  for (Canvas* c : CanvasesInDrawOrder(scene)) {
+    const Rect screen = ScreenOf(*c);
+    if (screen.Contains(point)) Visit(*c->gameObject(), point, screen, hit);
+  }
+  return hit;
+}
+
+std::optional<Rect> VisibleScreenRect(const GameObject& object) {
+  const auto* rt = object.GetComponent<RectTransform>();
+  if (!rt || !object.activeInHierarchy()) return std::nullopt;
+  Canvas* canvas = rt->canvas();
+  if (!canvas) return std::nullopt;
+  Rect visible = Rect::Intersect(rt->GetScreenRect(), ScreenOf(*canvas));
+  if (HiddenCanvas(object)) return std::nullopt;
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    const GameObject& above = *t->gameObject();
+    if (HiddenCanvas(above)) return std::nullopt;
+    if (const auto* box = above.GetComponent<RectTransform>(); box && Clips(above)) {
+      visible = Rect::Intersect(visible, box->GetScreenRect());
+    }
+  }
+  if (visible.empty()) return std::nullopt;
+  return visible;
+}

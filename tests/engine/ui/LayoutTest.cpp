@@ -1,0 +1,58 @@
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/UiTestSupport.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+class LayoutTest : public UiFixture {};
+
+TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenWithSpacing) {
+  RectTransform* list = nullptr;
+  Load([&](Scene& sc) {
+    list = MakeBox(MakeCanvas(sc), "List", {0, 0}, {500, 0});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->padding = {20, 20, 10, 30};
+    group->spacing = 5;
+    group->childControlWidth = true;
+    list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    MakeBox(list->gameObject(), "A", {0, 0}, {100, 50});
+    MakeBox(list->gameObject(), "Hidden", {0, 0}, {100, 999})->gameObject()->SetActive(false);
+    MakeBox(list->gameObject(), "B", {0, 0}, {100, 60});
+    MakeBox(list->gameObject(), "C", {0, 0}, {100, 70});
+  });
+  Frames(1);
+  const float height = 10 + 50 + 5 + 60 + 5 + 70 + 30;
+  ExpectRectNear(list->GetWorldRect(), {290, 960 - height / 2, 500, height});
+  const float top = 960 + height / 2;
+  const Transform& t = list->transform();
+  ExpectRectNear(t.Find("A")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 60, 460, 50});
+  ExpectRectNear(t.Find("B")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 125, 460, 60});
+  ExpectRectNear(t.Find("C")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 200, 460, 70});
+
+  // A child shown later joins the column in its place.
+  t.Find("Hidden")->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_NEAR(list->GetWorldRect().height, height + 999 + 5, 1e-3);
+  EXPECT_NEAR(t.Find("B")->gameObject()->GetComponent<RectTransform>()->GetWorldRect().yMax(),
+              list->GetWorldRect().yMax() - 10 - 50 - 5 - 999 - 5, 1e-3);
+}
+
+TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
+  RectTransform* grid = nullptr;
+  Load([&](Scene& sc) {
+    grid = MakeBox(MakeCanvas(sc), "Grid", {0, 0}, {1000, 1000});
+    auto* group = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    group->cellSize = {200, 100};
+    group->spacing = {10, 20};
+    group->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    group->constraintCount = 3;
+    group->childAlignment = TextAnchor::UpperCenter;
+    for (int i = 0; i < 5; ++i) MakeBox(grid->gameObject(), "Cell" + std::to_string(i), {0, 0}, {1, 1});
+  });
+  Frames(1);
+  const Rect box = grid->GetWorldRect();
+  const float left = box.x + (1000 - 620) / 2.0f;
+  ExpectRectNear(grid->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+                 {left, box.yMax() - 100, 200, 100});
+  ExpectRectNear(grid->transform().GetChild(4)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+                 {left + 210, box.yMax() - 220, 200, 100});
+}

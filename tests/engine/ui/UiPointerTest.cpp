@@ -1,0 +1,111 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiTestSupport.h"
+
+class UiPointerTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    engine->SetScreenSize(540, 960);
+    Scene& s = Load([&](Scene& sc) {
+      canvas = MakeCanvas(sc);
+      button = MakeButton(canvas, "Buy", {0, -300}, {300, 100});
+      button->onClick.AddListener([&] { ++clicks; });
+      MakeBox(button->gameObject(), "Label", {0, 0}, {300, 100})->gameObject()->AddComponent<Text>();
+    });
+    scene = &s;
+    ui = s.FindSystem<UiPointer>();
+  }
+  GameObject* AddPanel(GameObject* parent) {
+    RectTransform* panel = MakeBox(parent, "Panel", {0, 0}, {0, 0});
+    panel->FillParent();
+    panel->gameObject()->AddComponent<Image>();
+    return panel->gameObject();
+  }
+
+  Scene* scene = nullptr;
+  UiPointer* ui = nullptr;
+  GameObject* canvas = nullptr;
+  Button* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(UiPointerTest, PressAndReleaseOnAButtonClicksIt) {
+  const Vector2 at = CentreOf(button->gameObject());
+  EXPECT_NEAR(at.x, 270, 1e-3);
+  EXPECT_NEAR(at.y, 330, 1e-3);
+  EXPECT_TRUE(ui->BlocksPointerAt(at));
+  EXPECT_FALSE(ui->BlocksPointerAt({270, 800})) << "nothing to hit there: the 3D world gets it";
+  Tap(at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(scene->LastTapReceiver(), button->gameObject()) << "the label is no raycast target";
+
+  // Pressed on the button, released off it: no click.
+  engine->input().Press(at);
+  Frames(1);
+  EXPECT_EQ(scene->LastTapReceiver(), nullptr) << "a press clears the last tap";
+  engine->input().Release({270, 800});
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+
+  // Press and release within one frame.
+  engine->input().Press(at);
+  engine->input().Release(at);
+  Frames(1);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiPointerTest, APanelDrawnOverTheButtonTakesTheTap) {
+  GameObject* panel = AddPanel(canvas);
+  const Vector2 at = CentreOf(button->gameObject());
+  Tap(at);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(ui->lastTapReceiver(), panel) << "the blocking object received the tap";
+
+  panel->GetComponent<Image>()->raycastTarget = false;
+  Tap(at);
+  EXPECT_EQ(clicks, 1);
+
+  // A canvas sorted higher covers the first one, wherever it stands in the scene.
+  panel->SetActive(false);
+  GameObject* overlay = MakeCanvas(*scene, "Overlay", 5);
+  GameObject* cover = AddPanel(overlay);
+  Tap(at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(ui->lastTapReceiver(), cover);
+  overlay->GetComponent<Canvas>()->sortingOrder = -1;
+  Tap(at);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiPointerTest, NonInteractableButtonIsNotClicked) {
+  button->interactable = false;
+  Tap(CentreOf(button->gameObject()));
+  EXPECT_EQ(clicks, 0);
+  button->interactable = true;
+  button->gameObject()->SetActive(false);
+  Tap({270, 330});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(ui->ScreenPointOf(*button->gameObject()), std::nullopt);
+}
+
+TEST_F(UiPointerTest, ATapFlipsAToggle) {
+  GameObject* o = MakeBox(canvas, "Sound", {0, 300}, {100, 100})->gameObject();
+  o->AddComponent<Image>();
+  auto* toggle = o->AddComponent<Toggle>();
+  auto* check = MakeBox(o, "Check", {0, 0}, {50, 50})->gameObject()->AddComponent<Image>();
+  toggle->graphic = check;
+  toggle->SetIsOnWithoutNotify(false);
+  bool last = false;
+  toggle->onValueChanged.AddListener([&](bool on) { last = on; });
+
+  const std::optional<Vector2> at = ui->ScreenPointOf(*o);
+  ASSERT_TRUE(at.has_value());
+  Tap(*at);
+  EXPECT_TRUE(toggle->isOn);
+  EXPECT_TRUE(last);
+  EXPECT_TRUE(check->enabled());
+  Tap(*at);
+  EXPECT_FALSE(toggle->isOn);
+  EXPECT_FALSE(check->enabled());
+}
