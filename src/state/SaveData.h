@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+
+#include "engine/core/Component.h"
+#include "state/SaveGame.h"
+
+// The save store of a scene: owns the scene's save record and reads and writes the save file
+// "currentBase.json" in the persistent data folder. Every user reaches the record through
+// saveGames at the moment of use (Load replaces it whole) and calls Save() right after a change.
+//
+// The file is never lost to a crash or a bad write:
+// - a save replaces the file atomically (temporary file, synced, renamed, folder synced);
+// - before that, the previous file is kept as "currentBase.json.bak" (hard-linked to a temporary
+//   name that is then renamed over the backup, so there is no moment without a save file);
+// - a file that cannot be read is kept aside as "currentBase.json.unreadable-<UTC time>", and
+//   the backup is loaded in its place. The player loses at most the last change.
+class SaveData : public ComponentOf<SaveData> {
+ public:
+  using SaveGame = ::SaveGame;
+  using OrganizationsSave = ::OrganizationsSave;
+
+  static constexpr const char* kFileName = "currentBase.json";
+  static constexpr const char* kBackupSuffix = ".bak";
+  static constexpr const char* kUnreadableSuffix = ".unreadable-";
+  // Stored preferences: present once the save file has been made. Its value (1) is never used.
+  static constexpr const char* kPrefsKey = "SaveDataGame";
+
+  // The record of this scene.
+  SaveGame saveGames;
+  // Configuration: the record a new game starts with, and the one a scene keeps when there is no
+  // readable save file. The default record is all zeros, false and empty.
+  SaveGame startingRecord;
+
+  // Writes saveGames to the file. A failure is logged and returns false: the caller then stops
+  // the rest of its operation.
+  bool Save();
+  // Reads the file into saveGames. If it is missing or unreadable, the backup is read instead;
+  // if that fails too, saveGames stays as it is (at set-up, the starting record) and false is
+  // returned. Every file involved is named in the log.
+  bool Load();
+
+  // Set-up: starts from the starting record; then loads the file if the prefs key exists, or
+  // else stores the key (1) and writes the file.
+  void Awake() override;
+  void Reflect(FieldVisitor& v) override {
+    v("saveGames", saveGames);
+    v("startingRecord", startingRecord);
+  }
+
+  // Empty when the scene has no persistent data folder.
+  std::filesystem::path filePath() const;
+  std::filesystem::path backupPath() const;
+
+ private:
+  void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
+  void RemoveStaleTemporaryFiles();
+
+  // The file on disk was found unreadable and could not be kept aside: the next save must not
+  // make it the backup.
+  bool fileUnreadable_ = false;
+};
