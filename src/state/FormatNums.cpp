@@ -102,6 +102,30 @@ static void AppendTwoDecimalPattern(double v, std::string& out) {
   }
 }
 
+// The same pattern for a whole number below 10^15 divided by 1000^thousands, in integers: the
+// quotient has at most 15 significant digits, so the 15-digit step gives it back exactly and the
+// halves can be decided on the remainder.
+static void AppendScaledWhole(long long whole, int thousands, std::string& out) {
+  char buf[24];
+  if (whole < 0) {
+    out += '-';
+    whole = -whole;
+  }
+  long long scale = 1;
+  for (int k = 0; k < thousands; ++k) scale *= 1000;
+  long long units = whole / scale;
+  long long cents = ((whole % scale) * 200 + scale) / (2 * scale);
+  if (cents == 100) {
+    ++units;
+    cents = 0;
+  }
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, units).ptr);
+  if (cents == 0) return;
+  out += '.';
+  out += static_cast<char>('0' + cents / 10);
+  if (cents % 10 != 0) out += static_cast<char>('0' + cents % 10);
+}
+
 std::string FormatNums::FormatNum(double number) {
   if (number == 0) return "0";
   const float whole = RoundToWhole(ToFloat(number));
@@ -114,7 +138,11 @@ std::string FormatNums::FormatNum(double number) {
     ++i;
   }
   std::string out;
-  AppendTwoDecimalPattern(v, out);
+  if (std::fabs(whole) < 1e15) {
+    AppendScaledWhole(static_cast<long long>(whole), static_cast<int>(i), out);
+  } else {
+    AppendTwoDecimalPattern(v, out);
+  }
   out += names[i];
   return out;
 }
