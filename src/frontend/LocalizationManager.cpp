@@ -1,0 +1,83 @@
+#include "frontend/LocalizationManager.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "frontend/LanguageCodes.h"
+#include "frontend/LocalizationJson.h"
+
+std::optional<LocalizationManager::Table> LocalizationManager::localizedText;
+bool LocalizationManager::isReady = false;
+
+static const std::string kLanguagePref = "Language";
+
+static Platform& PlatformOf(const Component& component) {
+  Scene* scene = component.scene();
+  if (!scene) throw std::runtime_error("LocalizationManager is not in a scene");
+  return scene->platform();
+}
+
+static Prefs& PrefsOf(const Platform& platform) {
+  if (!platform.prefs) throw std::runtime_error("no preferences store");
+  return *platform.prefs;
+}
+
+void LocalizationManager::Awake() {
+  const Platform& platform = PlatformOf(*this);
+  Prefs& prefs = PrefsOf(platform);
+  // Only the first start asks the device; after that the stored choice holds.
+  if (!prefs.HasKey(kLanguagePref)) {
+    const std::string deviceLanguage = platform.device ? platform.device->systemLanguage() : "";
+    prefs.SetString(kLanguagePref, std::string(LanguageCodeForDevice(deviceLanguage)));
+  }
+  currentLanguage = prefs.GetString(kLanguagePref);
+  LoadLocalizedText(currentLanguage);
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& langName) {
+  // The code comes from the prefs file or an object name; refuse it before it reaches a path.
+  if (!IsLanguageCode(langName)) {
+    throw std::runtime_error("Cannot load language \"" + langName + "\": not one of the game's languages");
+  }
+  const Platform& platform = PlatformOf(*this);
+  Prefs& prefs = PrefsOf(platform);
+  if (!platform.folders) throw std::runtime_error("no asset folder");
+  const std::filesystem::path path = platform.folders->assetsPath / "Languages" / (langName + ".json");
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) throw std::runtime_error("Cannot read language file " + path.string());
+
+  const LocalizationData data = ParseLocalizationData(*text, path.string());
+  Table table;
+  table.reserve(data.items.size());
+  for (const LocalizationItem& item : data.items) {
+    if (!table.emplace(item.key, item.value).second) {
+      throw std::runtime_error("Language file " + path.string() + ": key \"" + item.key + "\" occurs twice");
+    }
+  }
+
+  // Installed only once it is whole, so that a bad file leaves the previous language in place.
+  localizedText = std::move(table);
+  prefs.SetString(kLanguagePref, langName);
+  currentLanguage = prefs.GetString(kLanguagePref);
+  isReady = true;
+  OnLanguageChanged.Invoke();
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) {
+  if (localizedText) {
+    const auto found = localizedText->find(key);
+    if (found != localizedText->end()) return found->second;
+  }
+  throw std::runtime_error("Localized text with key \"" + key + "\" not found");
+}
+
+void LocalizationManager::ForgetLoadedLanguage() {
+  localizedText.reset();
+  isReady = false;
+}
