@@ -6,6 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 static std::string SegmentOf(const GameObject& object) {
   const Transform* parent = object.transform().parent();
@@ -61,6 +65,23 @@ std::string DescribeObject(const GameObject& object) {
   WriteJsonString(ObjectPath(object), out);
   out += ",\"active\":";
   out += object.activeSelf() ? "true" : "false";
+  if (const auto* text = object.GetComponent<Text>()) {
+    out += ",\"text\":";
+    WriteJsonString(text->text, out);
+  }
+  if (const auto* selectable = object.GetComponent<Selectable>()) {
+    out += ",\"interactable\":";
+    out += selectable->interactable ? "true" : "false";
+  }
+  if (const auto* image = object.GetComponent<Image>()) {
+    out += ",\"fill\":";
+    WriteRoundedNumber(image->fillAmount, out);
+    out += ",\"sprite\":";
+    WriteJsonString(image->sprite, out);
+  }
+  if (const auto* rect = object.GetComponent<RectTransform>()) {
+    WriteVector(out, "anchoredPosition", {rect->anchoredPosition.x, rect->anchoredPosition.y});
+  }
   const Transform& t = object.transform();
   const Vector3 p = t.localPosition();
   const Vector3 s = t.localScale();

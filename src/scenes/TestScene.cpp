@@ -4,6 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/picking/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 // Counts the taps on its object's collider and plays a sound for each.
 class TapCounter : public ComponentOf<TapCounter> {
@@ -25,6 +30,35 @@ static GameObject* Crate(Scene& scene, const char* name, Vector3 position) {
   return crate;
 }
 
+static GameObject* Box(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
+  GameObject* o = parent->CreateChild(name);
+  auto* rect = o->AddComponent<RectTransform>();
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return o;
+}
+
+// A button whose label counts its clicks.
+static GameObject* CountingButton(GameObject* parent, const char* name, Vector2 position) {
+  GameObject* button = Box(parent, name, position, {400, 160});
+  button->AddComponent<Image>()->sprite = "button";
+  GameObject* label = Box(button, "Label", {0, 0}, {400, 160});
+  Text* text = label->AddComponent<Text>();
+  text->text = "0";
+  button->AddComponent<Button>()->onClick.AddPersistentListener(
+      [text] { text->text = std::to_string(std::stoi(text->text) + 1); });
+  return button;
+}
+
+static void BuildCanvas(Scene& scene) {
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  CountingButton(canvas, "PlayButton", {0, -700});
+  // A panel drawn over the second button: taps on it stop at the panel.
+  CountingButton(canvas, "CoveredButton", {0, 700});
+  Box(canvas, "Panel", {0, 700}, {600, 300})->AddComponent<Image>()->sprite = "panel";
+}
+
 void BuildTestScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
@@ -36,4 +70,5 @@ void BuildTestScene(Scene& scene) {
   Crate(scene, "Crate", {0, 1, 0});
   // Straight behind the first crate: a tap aimed at it lands on the front one.
   Crate(scene, "HiddenCrate", {0, 1, 5});
+  BuildCanvas(scene);
 }

@@ -91,7 +91,8 @@ class Scene {
   template <class S>
   S* FindSystem() const {
     for (const auto& s : systems_) {
-      if (typeid(*s) == typeid(S)) return static_cast<S*>(s.get());
+      const SceneSystem& system = *s;
+      if (typeid(system) == typeid(S)) return static_cast<S*>(s.get());
     }
     return nullptr;
   }

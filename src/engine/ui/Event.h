@@ -116,4 +116,9 @@ struct FieldTraits<Event<Args...>> {
   static std::size_t Size(const void*) { return 0; }
   static FieldRef Element(void*, std::size_t) { return {}; }
   static void ReflectRecord(void*, FieldVisitor&) {}
+  // Listeners are wired in code; a template may not name any.
+  static bool ReadJson(void*, JsonView, const FieldReadContext&, std::string& error) {
+    error = "events are wired in code, not in content";
+    return false;
+  }
 };
