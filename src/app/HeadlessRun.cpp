@@ -48,6 +48,8 @@ int RunHeadless(const CommandLine& line) {
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
 
-  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout);
+  ScriptDriver::Hooks hooks;
+  hooks.saveRecord = SaveRecordOf;
+  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout, hooks);
   return driver.Run(script) ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneBuilding.h"
 
 // Counts the taps on its object's collider and plays a sound for each.
 class TapCounter : public ComponentOf<TapCounter> {
@@ -30,21 +31,10 @@ static GameObject* Crate(Scene& scene, const char* name, Vector3 position) {
   return crate;
 }
 
-static GameObject* Box(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject* o = parent->CreateChild(name);
-  auto* rect = o->AddComponent<RectTransform>();
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return o;
-}
-
 // A button whose label counts its clicks.
 static GameObject* CountingButton(GameObject* parent, const char* name, Vector2 position) {
-  GameObject* button = Box(parent, name, position, {400, 160});
-  button->AddComponent<Image>()->sprite = "button";
-  GameObject* label = Box(button, "Label", {0, 0}, {400, 160});
-  Text* text = label->AddComponent<Text>();
-  text->text = "0";
+  GameObject* button = UiImage(parent, name, "button", position, {400, 160})->gameObject();
+  Text* text = UiText(button, "Label", "0", {0, 0}, {400, 160});
   button->AddComponent<Button>()->onClick.AddPersistentListener(
       [text] { text->text = std::to_string(std::stoi(text->text) + 1); });
   return button;
@@ -56,7 +46,7 @@ static void BuildCanvas(Scene& scene) {
   CountingButton(canvas, "PlayButton", {0, -700});
   // A panel drawn over the second button: taps on it stop at the panel.
   CountingButton(canvas, "CoveredButton", {0, 700});
-  Box(canvas, "Panel", {0, 700}, {600, 300})->AddComponent<Image>()->sprite = "panel";
+  UiImage(canvas, "Panel", "panel", {0, 700}, {600, 300});
 }
 
 void BuildTestScene(Scene& scene) {

@@ -117,8 +117,8 @@ template <class T>
 concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
 
 template <class T>
-concept ComponentPointer =
-    std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+concept ComponentPointer = std::is_pointer_v<T> && !std::is_same_v<T, GameObject*> &&
+                           std::is_base_of_v<Component, std::remove_pointer_t<T>>;
 
 template <class T>
 struct IsList : std::false_type {};

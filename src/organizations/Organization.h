@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+enum class TypeOrganization : std::int32_t { liquids = 0, vape = 1 };
+
+// Which number of the save record a contract task measures.
+enum class OrganizationTaskType : std::int32_t {
+  flyAmountCoin = 0,
+  flyAmountPipe = 1,
+  flyAmountGame = 2,
+  clickerAmountBottle = 3,
+  clickerAmountCoin = 4,
+  clickerAmountTime = 5,
+  clickerAmountWin = 6,
+  clickerAmountGame = 7,
+  dripTipAmountScore = 8,
+  dripTipAmountCoin = 9,
+  dripTipAmountTime = 10,
+  dripTipAmountGame = 11,
+  money = 12,
+  rutation = 13,
+};
+
+// One task of a contract: a target that one of the player's numbers must reach.
+struct TaskOrganization {
+  std::int32_t amount = 0;
+  std::string spriteItemOn;
+  std::string spriteItemOff;
+  OrganizationTaskType taskType = OrganizationTaskType::money;
+  bool isReady = false;  // latest evaluation; never saved
+
+  void Reflect(FieldVisitor& v) {
+    v("amount", amount);
+    v("spriteItemOn", spriteItemOn);
+    v("spriteItemOff", spriteItemOff);
+    v("taskType", taskType);
+    v("isReady", isReady);
+  }
+};
+
+// A partner of the shop, authored as content; its identity is its asset name.
+struct Organization {
+  std::string name;  // the asset name
+  std::vector<TaskOrganization> taskOrganizations;
+  std::string key;   // localization key of the description
+  TypeOrganization typeOrganization = TypeOrganization::liquids;
+  std::string organizationPanel;
+  std::string logo;
+
+  // The localized description.
+  std::string description() const { return GetValue(); }
+  std::string GetValue() const;
+
+  void Reflect(FieldVisitor& v) {
+    v("name", name);
+    v("taskOrganizations", taskOrganizations);
+    v("key", key);
+    v("typeOrganization", typeOrganization);
+    v("organizationPanel", organizationPanel);
+    v("logo", logo);
+  }
+};

@@ -1,0 +1,23 @@
+#include "scenes/ContentTypes.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/EngineComponentTypes.h"
+#include "sellers/CharacterInfo.h"
+#include "shop/RotationInventory.h"
+#include "shop/SelectItemOnMain.h"
+#include "state/ProductInformation.h"
+
+static ComponentRegistry MakeContentTypes() {
+  ComponentRegistry registry;
+  RegisterEngineComponentTypes(registry);
+  registry.Register<CharacterInfo>();
+  registry.Register<ProductInformation>();
+  registry.Register<RotationInventory>();
+  registry.Register<SelectItemOnMain>();
+  return registry;
+}
+
+const ComponentRegistry& ContentTypes() {
+  static const ComponentRegistry registry = MakeContentTypes();
+  return registry;
+}

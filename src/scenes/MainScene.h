@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+// The shop: shelves, display, menu, seller, events and organizations.
+void BuildMainScene(Scene& scene);

@@ -1,0 +1,26 @@
+#include "scenes/SceneBuilding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector2 size) {
+  GameObject* o = parent->CreateChild(std::move(name));
+  auto* rect = o->AddComponent<RectTransform>();
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return o;
+}
+
+Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
+  Image* image = UiBox(parent, std::move(name), position, size)->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  return image;
+}
+
+Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position, Vector2 size) {
+  Text* label = UiBox(parent, std::move(name), position, size)->AddComponent<Text>();
+  label->text = std::move(text);
+  return label;
+}

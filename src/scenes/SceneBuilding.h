@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Math.h"
+
+class GameObject;
+class Image;
+class Text;
+
+// A UI rectangle under parent, centred on its parent's centre unless moved.
+GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector2 size);
+// A UI rectangle showing a picture.
+Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size);
+// A UI rectangle showing a text.
+Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position, Vector2 size);

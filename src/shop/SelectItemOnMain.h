@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+
+class GameObject;
+
+// The tap target on the first child of every product model: tapping a copy standing on a
+// shelf puts a copy of the product on the inspection platform.
+class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
+ public:
+  bool isSelect = false;          // true on a copy standing on a shelf
+  GameObject* parent = nullptr;   // the inspection platform
+  float rotateGameObject = 0;     // turn about the vertical axis of the inspected copy, degrees
+
+  void Reflect(FieldVisitor& v) override {
+    v("isSelect", isSelect);
+    v("parent", parent);
+    v("rotateGameObject", rotateGameObject);
+  }
+};
