@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "shop/SelectItemOnMain.h"
+#include "state/CatalogueFixture.h"
+
+using Strings = std::vector<std::string>;
+
+TEST_F(CatalogueFixture, LoadsBothFoldersInNameOrderIntoOneMap) {
+  Write("Resources/VapePrefabs/A.json", R"({"components":[{"type":"ProductInformation"}]})");
+  ::Load& catalogue = Start({});
+  EXPECT_EQ(catalogue.liquidsResources, (Strings{"A", "B", "C", "D"}));
+  // A vape named like a liquid cannot share the map: it is left out and the log says so.
+  EXPECT_EQ(catalogue.vapesResources, (Strings{"V"}));
+  EXPECT_EQ(catalogue.resourcesItems.size(), 5u);
+  EXPECT_TRUE(log.Contains("second product model named \"A\""));
+  EXPECT_EQ(catalogue.save, engine->scene()->FindObjectOfType<SaveData>());
+}
+
+TEST_F(CatalogueFixture, EmptyStockLeavesBothShelvesEmpty) {
+  ::Load& catalogue = Start({});
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"-", "-", "-"}));
+  EXPECT_EQ(Shelf(catalogue.vapeParent), (Strings{"-", "-", "-"}));
+}
+
+TEST_F(CatalogueFixture, EntriesFillSlotsInOrderAndMoveUpWhenOneGoes) {
+  ::Load& catalogue = Start(Liquids({"A", "B", "C", "D"}));
+  // The fourth entry is stored but shown nowhere.
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"A", "B", "C"}));
+
+  auto& stock = catalogue.save->saveGames.liquids;
+  stock.erase(stock.begin() + 1);
+  catalogue.LoadLiquidOfSave();
+  Frames(1);
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"A", "C", "D"}));
+}
+
+TEST_F(CatalogueFixture, TwoEntriesOfOneProductAreTwoCopies) {
+  ::Load& catalogue = Start(Liquids({"B", "B"}));
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"B", "B", "-"}));
+  EXPECT_NE(catalogue.liquidParent[0]->transform().GetChild(0), catalogue.liquidParent[1]->transform().GetChild(0));
+}
+
+TEST_F(CatalogueFixture, LiquidsStandAtXZeroAndVapesKeepTheModelsPose) {
+  SaveGame record = Liquids({"A"});
+  record.vapes.emplace_back("id", "V", 10);
+  ::Load& catalogue = Start(record);
+  const Transform& liquid = *catalogue.liquidParent[0]->transform().GetChild(0);
+  const Transform& vape = *catalogue.vapeParent[0]->transform().GetChild(0);
+  EXPECT_EQ(liquid.localPosition(), (Vector3{0, 0.1f, 0.2f}));
+  EXPECT_EQ(vape.localPosition(), (Vector3{0.25f, 0.1f, 0.2f}));
+  EXPECT_EQ(vape.localScale(), (Vector3{2, 2, 2}));
+  EXPECT_NEAR(vape.eulerAngles().y, 90, 1e-3);
+  // A copy on a shelf is one the player may pick up; the model itself is not.
+  EXPECT_TRUE(liquid.GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>()->isSelect);
+  EXPECT_FALSE(catalogue.resourcesItems.at("A")->transform().GetChild(0)->gameObject()
+                   ->GetComponent<SelectItemOnMain>()->isSelect);
+}
+
+TEST_F(CatalogueFixture, TwoRebuildsInOneFrameLeaveOneCopyPerSlot) {
+  ::Load& catalogue = Start(Liquids({"A", "B"}));
+  catalogue.LoadLiquidOfSave();
+  catalogue.LoadLiquidOfSave();
+  Frames(1);
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"A", "B", "-"}));
+}
+
+TEST_F(CatalogueFixture, AnEntryWithoutAModelLeavesItsSlotEmptyAndStays) {
+  ::Load& catalogue = Start(Liquids({"A", "Gone", "C"}));
+  EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"A", "-", "C"}));
+  EXPECT_EQ(catalogue.save->saveGames.liquids.size(), 3u);
+  EXPECT_TRUE(log.Contains("no product model named \"Gone\""));
+}
+
+TEST_F(CatalogueFixture, OrganizationsTakeTheirAssetNameAndABadOneIsSkipped) {
+  Write("Resources/Scriptables/Organizations/Guild.json",
+        R"({"name":"Other","key":"Guild_Key","typeOrganization":1,"taskOrganizations":[{"amount":5,"taskType":13}]})");
+  Write("Resources/Scriptables/Organizations/Broken.json", R"({"key":7})");
+  ::Load& catalogue = Start({});
+  ASSERT_EQ(catalogue.organizations.size(), 1u);
+  const Organization& guild = catalogue.organizations[0];
+  EXPECT_EQ(guild.name, "Guild");
+  EXPECT_EQ(guild.typeOrganization, TypeOrganization::vape);
+  ASSERT_EQ(guild.taskOrganizations.size(), 1u);
+  EXPECT_EQ(guild.taskOrganizations[0].taskType, OrganizationTaskType::rutation);
+  EXPECT_TRUE(log.Contains("Broken.json"));
+}
