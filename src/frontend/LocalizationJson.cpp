@@ -85,7 +85,8 @@ class LocalizationReader final : public nlohmann::json_sax<nlohmann::json> {
         if (member_ == Member::Key || member_ == Member::Value) {
           Slot& slot = member_ == Member::Key ? key_ : value_;
           slot.isText = text != nullptr;
-          if (text) slot.text = std::move(*text);
+          // Copied, not moved: the parser's buffer keeps its size for the next text.
+          if (text) slot.text = *text;
         }
         return Frame::Ignored;
       case Frame::Ignored:
