@@ -10,12 +10,15 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MemoryPrefs.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "frontend/LocalizedText.h"
 
-// A main scene whose manager has loaded a language of `entries` keys from a scratch asset folder.
+// A main scene whose manager has loaded a language of `entries` keys from a scratch asset folder,
+// with `labels` labels bound to keys of it.
 class LoadedLanguage {
  public:
-  explicit LoadedLanguage(int entries)
+  explicit LoadedLanguage(int entries, int labels = 0)
       : root_(std::filesystem::temp_directory_path() / ("mistmarket-l10n-bench-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(root_ / "Languages");
     std::string json = "{\"items\":[";
@@ -32,7 +35,16 @@ class LoadedLanguage {
     platform_.prefs = &prefs_;
     platform_.folders = &folders_;
     engine_ = std::make_unique<Engine>(platform_);
-    engine_->RegisterScene("MainScene", [](Scene& s) { s.CreateObject("Localization")->AddComponent<LocalizationManager>(); });
+    engine_->RegisterScene("MainScene", [entries, labels](Scene& s) {
+      GameObject* manager = s.CreateObject("Localization");
+      manager->tag = "LocalizationManager";
+      manager->AddComponent<LocalizationManager>();
+      for (int i = 0; i < labels; ++i) {
+        GameObject* o = s.CreateObject("Label" + std::to_string(i));
+        o->AddComponent<Text>();
+        o->AddComponent<LocalizedText>()->key = "Key_" + std::to_string(i * 7 % entries);
+      }
+    });
     engine_->LoadSceneNow("MainScene");
   }
   ~LoadedLanguage() {
@@ -57,6 +69,14 @@ static void BM_LoadLocalizedText(benchmark::State& state) {
   state.SetLabel(LocalizationManager::IsReady() ? "" : "load failed");
 }
 BENCHMARK(BM_LoadLocalizedText)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A player's tap on a language button: the load, then every label of the scene reads its text.
+static void BM_SwitchLanguageWithLabels(benchmark::State& state) {
+  LoadedLanguage loaded(2000, static_cast<int>(state.range(0)));
+  for (auto _ : state) loaded.manager().LoadLocalizedText("en_US");
+  state.SetLabel(LocalizationManager::IsReady() ? "" : "load failed");
+}
+BENCHMARK(BM_SwitchLanguageWithLabels)->Arg(200)->Unit(benchmark::kMillisecond);
 
 static void BM_GetLocalizedValue(benchmark::State& state) {
   LoadedLanguage loaded(2000);

@@ -52,11 +52,12 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) throw std::runtime_error("Cannot read language file " + path.string());
 
-  const LocalizationData data = ParseLocalizationData(*text, path.string());
+  LocalizationData data = ParseLocalizationData(*text, path.string());
   Table table;
   table.reserve(data.items.size());
-  for (const LocalizationItem& item : data.items) {
-    if (!table.emplace(item.key, item.value).second) {
+  for (LocalizationItem& item : data.items) {
+    // try_emplace leaves both untouched when the key is there already, so the error can name it.
+    if (!table.try_emplace(std::move(item.key), std::move(item.value)).second) {
       throw std::runtime_error("Language file " + path.string() + ": key \"" + item.key + "\" occurs twice");
     }
   }

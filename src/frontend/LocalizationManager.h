@@ -9,14 +9,15 @@
 // Loads the language table, answers lookups by key and tells labels when the language changes.
 // The active table and the ready flag belong to the process, shared by every manager and kept
 // across scene changes; the listeners belong to each manager.
-class LocalizationManager : public ComponentOf<LocalizationManager> {
+class LocalizationManager final : public ComponentOf<LocalizationManager> {
  public:
   // Set-up chooses the language (the stored one, else the device's) and loads it.
   void Awake() override;
   void Reflect(FieldVisitor& v) override { v("currentLanguage", currentLanguage); }
 
-  // Makes the table of langName active, stores the code and notifies the listeners. A failure
-  // throws and changes nothing: the previous table stays active and nothing is stored.
+  // Makes the table of langName active, stores the code and notifies the listeners. A code that is
+  // not one of the game's, or a file that cannot be read or holds a fault, throws and changes
+  // nothing. A listener that throws stops the ones after it; the new language stays in place.
   void LoadLocalizedText(const std::string& langName);
 
   // The text of key in the active table; throws if there is none.

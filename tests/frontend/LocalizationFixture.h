@@ -5,18 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MemoryPrefs.h"
+#include "engine/platform/TestDevice.h"
+#include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "frontend/LocalizedText.h"
 #include "support/EngineFixture.h"
-
-class TestDevice final : public Device {
- public:
-  std::string language = "English";
-  std::string systemLanguage() const override { return language; }
-  RuntimePlatform platform() const override { return RuntimePlatform::Other; }
-};
 
 // A platform with in-memory prefs, a settable device language and an asset folder of small
 // language tables; every case starts as a fresh process, with no table loaded.
@@ -62,6 +57,19 @@ class LocalizationFixture : public EngineFixture {
         },
         name);
   }
+  // A label of key, with manager and label left unset as scenes usually leave them.
+  template <class Label = LocalizedText>
+  static Label* AddLabel(Scene& s, const std::string& name, const std::string& key, GameObject* parent = nullptr) {
+    GameObject* o = s.CreateObject(name, parent);
+    o->AddComponent<Text>()->text = "authored";
+    Label* label = o->AddComponent<Label>();
+    label->key = key;
+    return label;
+  }
+  static std::string TextOf(const Scene& s, const std::string& path) {
+    return s.Find(path)->GetComponent<Text>()->text;
+  }
+
   LocalizationManager* manager() const { return engine->scene()->FindObjectOfType<LocalizationManager>(); }
   std::string storedLanguage() const { return prefs.GetString("Language", "(none)"); }
 

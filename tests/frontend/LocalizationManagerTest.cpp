@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ui/Button.h"
 #include "frontend/BtnSwitchLang.h"
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationFixture.h"
@@ -21,7 +22,7 @@ TEST(LanguageCodes, DeviceLanguageMapsToATableOrEnglish) {
 class LocalizationManagerTest : public LocalizationFixture {};
 
 TEST_F(LocalizationManagerTest, FirstStartFollowsTheDeviceLanguage) {
-  device.language = "Belarusian";
+  device.SetLanguage("Belarusian");
   LoadWithManager();
   EXPECT_EQ(storedLanguage(), "ru_RU");
   EXPECT_EQ(manager()->CurrentLanguage(), "ru_RU");
@@ -32,7 +33,7 @@ TEST_F(LocalizationManagerTest, FirstStartFollowsTheDeviceLanguage) {
 TEST_F(LocalizationManagerTest, DeviceLanguagesWithoutATableReadEnglish) {
   for (const char* language : {"Chinese", "English"}) {
     prefs.DeleteKey("Language");
-    device.language = language;
+    device.SetLanguage(language);
     LoadWithManager({}, language);
     EXPECT_EQ(storedLanguage(), "en_US") << language;
     EXPECT_EQ(LocalizationManager::GetLocalizedValue("Shop"), "Shop") << language;
@@ -41,7 +42,7 @@ TEST_F(LocalizationManagerTest, DeviceLanguagesWithoutATableReadEnglish) {
 
 TEST_F(LocalizationManagerTest, AStoredChoiceWinsOverTheDevice) {
   prefs.SetString("Language", "de_DE");
-  device.language = "French";
+  device.SetLanguage("French");
   LoadWithManager();
   EXPECT_EQ(storedLanguage(), "de_DE");
   EXPECT_EQ(LocalizationManager::GetLocalizedValue("Buy"), "Kaufen");
@@ -50,25 +51,33 @@ TEST_F(LocalizationManagerTest, AStoredChoiceWinsOverTheDevice) {
 // The button and a write of CurrentLanguage are two ways to the same switch.
 TEST_F(LocalizationManagerTest, SwitchingLoadsStoresAndNotifiesAtOnce) {
   const std::pair<const char*, std::function<void(LocalizationManager&, Scene&)>> ways[] = {
-      {"button", [](LocalizationManager&, Scene& s) { s.Find("fr_FR")->GetComponent<BtnSwitchLang>()->OnButtonClick(); }},
+      {"button", [](LocalizationManager&, Scene& s) { s.Find("fr_FR")->GetComponent<Button>()->onClick.Invoke(); }},
       {"CurrentLanguage", [](LocalizationManager& m, Scene&) { m.CurrentLanguage("fr_FR"); }},
   };
   for (const auto& [way, switchToFrench] : ways) {
     prefs.SetString("Language", "en_US");
     Scene& s = LoadWithManager(
         [](Scene& sc) {
-          sc.CreateObject("fr_FR")->AddComponent<BtnSwitchLang>()->localizationManager =
-              sc.FindObjectOfType<LocalizationManager>();
+          GameObject* french = sc.CreateObject("fr_FR");
+          BtnSwitchLang* btn = french->AddComponent<BtnSwitchLang>();
+          btn->localizationManager = sc.FindObjectOfType<LocalizationManager>();
+          french->AddComponent<Button>()->onClick.AddPersistentListener(btn, [](BtnSwitchLang& b) { b.OnButtonClick(); });
+          AddLabel(sc, "ShopLabel", "Shop");
+          AddLabel(sc, "BuyLabel", "Buy");
         },
         way);
     LocalizationManager& m = *manager();
     std::vector<std::string> seen;
-    m.OnLanguageChanged.Add([&] { seen.push_back(LocalizationManager::GetLocalizedValue("Shop")); });
+    m.OnLanguageChanged.Add([&] { seen.push_back(TextOf(s, "BuyLabel")); });
     m.OnLanguageChanged.Add([&] { seen.push_back(m.CurrentLanguage()); });
     switchToFrench(m, s);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Boutique", "fr_FR"})) << way;
+    // No frame has run since the switch: the labels changed within it.
+    EXPECT_EQ(TextOf(s, "ShopLabel"), "Boutique") << way;
+    EXPECT_EQ(TextOf(s, "BuyLabel"), "Acheter") << way;
+    EXPECT_EQ(seen, (std::vector<std::string>{"Acheter", "fr_FR"})) << way;
     EXPECT_EQ(storedLanguage(), "fr_FR") << way;
     EXPECT_EQ(m.CurrentLanguage(), "fr_FR") << way;
+    EXPECT_TRUE(log.lines().empty()) << way;
   }
 }
 
@@ -102,7 +111,8 @@ TEST_F(LocalizationManagerTest, AFailedLoadChangesNothing) {
   // Present, but not codes of the game: refused before any file is read.
   WriteTable("xx_XX", R"({"items":[{"key":"Shop","value":"read"}]})");
   WriteFile("escape.json", R"({"items":[{"key":"Shop","value":"read"}]})");
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string absolute = (root / "assets" / "escape").string();
+  const std::pair<std::string, const char*> cases[] = {
       {"it_IT", "Cannot read language file"},
       {"es_ES", "Language file"},
       {"pl_PL", "items is not a list"},
@@ -110,6 +120,8 @@ TEST_F(LocalizationManagerTest, AFailedLoadChangesNothing) {
       {"tr_TR", "key \"Shop\" occurs twice"},
       {"xx_XX", "not one of the game's languages"},
       {"../escape", "not one of the game's languages"},
+      {absolute, "not one of the game's languages"},
+      {"fr_fr", "not one of the game's languages"},
       {"", "not one of the game's languages"},
   };
   prefs.SetString("Language", "de_DE");
