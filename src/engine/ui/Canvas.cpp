@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/UiLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,10 @@ void Canvas::Reflect(FieldVisitor& v) {
 void Canvas::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
   if (Scene* s = scene()) s->System<UiPointer>();
+}
+
+void Canvas::Start() {
+  if (isRootCanvas()) RebuildLayout(*gameObject());
 }
 
 bool Canvas::isRootCanvas() const {

@@ -17,6 +17,8 @@ class Canvas : public ComponentOf<Canvas> {
   void Reflect(FieldVisitor& v) override;
   // Gives the object a RectTransform if it has none, and the scene its UiPointer.
   void Awake() override;
+  // Lays out what the scene built, so rectangles are right before the first frame ends.
+  void Start() override;
 
   // No Canvas above this one.
   bool isRootCanvas() const;

@@ -65,3 +65,15 @@ TEST_F(RectTransformTest, TallScreenBlendsWidthAndHeightRatios) {
   EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-6);
   ExpectRectNear(corner->GetScreenRect(), {970, 2340, 100, 50}, 1e-3f);
 }
+
+TEST_F(RectTransformTest, TransformsAreLaidOutWhenTheSceneStarts) {
+  RectTransform* panel = nullptr;
+  Load([&](Scene& sc) {
+    // Fields set directly, as a scene builder does, never through the setters.
+    panel = MakeBox(MakeCanvas(sc), "Panel", {0, 0}, {400, 300});
+    panel->anchoredPosition = {100, 200};
+  });
+  // No frame has run yet: the canvas's start has placed the Transform.
+  EXPECT_NEAR(panel->transform().localPosition().x, 100, 1e-3);
+  EXPECT_NEAR(panel->transform().localPosition().y, 200, 1e-3);
+}
