@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
 #include "scenes/ContentTypes.h"
+#include "scenes/EventBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
@@ -98,4 +99,5 @@ void BuildMainScene(Scene& scene) {
   GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
+  BuildEvents(scene, audio, store, catalogue);
 }
