@@ -92,7 +92,14 @@ Routine EventManager::spawnEventItem() {
   _panelEvent->SetActive(true);
   if (startEvent) startEvent->Play();
   const int pick = scene()->platform().random->Range(0, static_cast<int>(eventItem.size()));
-  EventSelect(eventItem[static_cast<std::size_t>(pick)]);
+  try {
+    EventSelect(eventItem[static_cast<std::size_t>(pick)]);
+  } catch (...) {
+    // An offer that cannot be filled in (a key missing from the table) would stand on the screen
+    // with nothing to tap: close it and wait for the next one; the error still reaches the log.
+    ClearEvent();
+    throw;
+  }
 }
 
 void EventManager::EventSelect(const EventItem& eventSelect) {

@@ -172,3 +172,16 @@ TEST_F(EventsFixture, ABrokenEventIsLeftOutAndNamedInTheLog) {
   ASSERT_EQ(events.eventItem.size(), 1u);
   EXPECT_TRUE(log.Contains("Scriptables/Events/Broken.json"));
 }
+
+// Nothing could be tapped on an offer whose text is missing: it closes, and the next one comes.
+TEST_F(EventsFixture, AnOfferWhoseTextIsMissingClosesAndTheNextOneStillComes) {
+  Write("Resources/Scriptables/Events/Lost.json", R"({"type":2,"key":"NoSuchKey","countMoney":5})");
+  EventManager& events = StartEvents({});
+  Seconds(30.05);
+  EXPECT_FALSE(events._panelEvent->activeSelf());
+  EXPECT_TRUE(log.Contains("NoSuchKey"));
+  EXPECT_EQ(events._acceptButton->onClick.listenerCount() + events._cancelButton->onClick.listenerCount(), 0);
+  events.eventItem[0].key = "Deal";
+  Seconds(30.05);
+  EXPECT_TRUE(events._panelEvent->activeSelf());
+}
