@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "frontend/LocalizationListeners.h"
+#include "frontend/LocalizationManager.h"
 
-class LocalizationManager;
-class Text;
 
 // A text label bound to one key: it shows that key's text in the active language and reads it
 // again whenever its manager loads another language.

@@ -14,6 +14,7 @@
 #include "frontend/LocalizationManager.h"
 #include "frontend/LocalizedText.h"
 #include "scenes/ContentTypes.h"
+#include "scenes/EventBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
@@ -141,4 +142,5 @@ void BuildMainScene(Scene& scene) {
   donate->SetActive(false);
   catalogue->donateShop = donate;
   BuildLanguagePanel(canvas, languages);
+  BuildEvents(scene, audio, store, catalogue);
 }

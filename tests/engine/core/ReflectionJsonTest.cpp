@@ -86,3 +86,13 @@ TEST(ReflectionJson, RefusesWhatDoesNotFitWithTheFieldNamed) {
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(Read(*p, text), error) << text;
 }
+
+TEST(ReflectionJson, NegativeWholeNumbersReadDownToTheirTypesLimit) {
+  GameObject root("Model", nullptr);
+  auto* p = root.AddComponent<Product>();
+  EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":-300},"steps":[-1,-2147483648]})"), "");
+  EXPECT_EQ(p->info.amountForBuy, -300);
+  EXPECT_EQ(p->steps, (std::vector<int>{-1, -2147483647 - 1}));
+  EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":-3000000000}})"),
+            "info: amountForBuy: -3000000000 is out of range");
+}

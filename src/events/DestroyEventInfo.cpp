@@ -1,0 +1,39 @@
+#include "events/DestroyEventInfo.h"
+
+#include <stdexcept>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Vibration.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/Resource.h"
+#include "state/SaveData.h"
+
+void DestroyEventInfo::Reflect(FieldVisitor& v) {
+  v("spriteBad", spriteBad);
+  v("spriteGood", spriteGood);
+  v("spriteMoney", spriteMoney);
+  v("imageSprite", imageSprite);
+  v("text", text);
+}
+
+void DestroyEventInfo::OnSpawnGameObject(std::int32_t count, std::int32_t type) {
+  if (count == 0) return;
+  if (!imageSprite || !text) throw std::logic_error("the popup has no picture or no text configured");
+  if (type == static_cast<std::int32_t>(Resource::rutation)) {
+    imageSprite->sprite = count < 0 ? spriteBad : spriteGood;
+  } else if (type == static_cast<std::int32_t>(Resource::money)) {
+    imageSprite->sprite = spriteMoney;
+  }
+
+  const SaveData* store = scene()->FindObjectOfType<SaveData>();
+  if (!store) throw std::logic_error("the popup finds no save store in the scene");
+  if (store->saveGames.vibration) {
+    if (Vibration* vibration = scene()->platform().vibration) vibration->Vibrate();
+  }
+
+  text->text = (count > 0 ? "+" : "") + std::to_string(count);
+}
+
+void DestroyEventInfo::LastLiveGameObject() { scene()->Destroy(gameObject()); }

@@ -1,0 +1,5 @@
+#include "events/EventItem.h"
+
+#include "frontend/LocalizationManager.h"
+
+std::string EventItem::GetValue() const { return LocalizationManager::GetLocalizedValue(key); }

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "events/EventItem.h"
+#include "events/Resource.h"
+#include "events/TypeEvent.h"
+
+class AudioSource;
+class Button;
+class GameObject;
+class Load;
+class SaveData;
+class Text;
+class UpdateUI;
+
+// The random events of the main scene and the popups of every change of money and reputation.
+// A timed pass waits timeOutEvent seconds, then offers one event at random on the event panel;
+// accepting or refusing applies its amounts, shows them as popups and starts the next wait.
+// Other components use UpdateInfo for their own popups, switch _acceptButton off during a sale,
+// and test whether _panelEvent is shown.
+class EventManager : public ComponentOf<EventManager> {
+ public:
+  Load* load = nullptr;
+  std::vector<EventItem> eventItem;  // as configured (normally empty), then every loaded event
+  SaveData* saveData = nullptr;
+  // The catalogue's own name lists, not copies; set at start.
+  const std::vector<std::string>* allVapes = nullptr;
+  const std::vector<std::string>* allLiquids = nullptr;
+  Button* _cancelButton = nullptr;
+  Button* _acceptButton = nullptr;
+  Text* _description = nullptr;
+  GameObject* _panelEvent = nullptr;  // configured hidden; shown while an event is on offer
+  // Copies of the event on offer.
+  bool getIt = false;
+  TypeEvent type = TypeEvent::money;
+  std::int32_t rutation = 0;
+  std::int32_t money = 0;
+  std::int32_t cancelRutation = 0;
+  std::int32_t cancelMoney = 0;
+  UpdateUI* ui = nullptr;  // found in the scene at start
+  std::int32_t timeOutEvent = 0;  // seconds from the start, or from closing an event, to the next offer
+  GameObject* prefabInfo = nullptr;  // the popup template, with a DestroyEventInfo on its root
+  GameObject* parentInfo = nullptr;  // where popups are attached
+  AudioSource* audioEvent = nullptr;  // played for every popup
+  AudioSource* startEvent = nullptr;  // played when an event is offered
+
+  void Start() override;
+  void Reflect(FieldVisitor& v) override;
+
+  void LoadEvents();
+  // Starts one more wait for an offer; for a control to bind, the game itself never calls it.
+  void NewEventSpawn();
+  void EventSelect(const EventItem& eventSelect);
+  void EventForVape();
+  void EventForLiquids();
+  void EventForMoney();
+  void OnCancelEvent();
+  void ClearEvent();
+
+  // Shows one popup for a change of that much money or reputation; nothing for 0.
+  void UpdateInfo(Resource kind, std::int32_t amount);
+
+ private:
+  Routine spawnEventItem();
+  void ApplyAndShow(std::int32_t moneyChange, std::int32_t rutationChange);
+  template <class Entry>
+  bool ChangeStock(std::vector<Entry>& stock, const std::vector<std::string>* names, const char* kind);
+  SaveData& store() const;
+  Load& catalogue() const;
+};
