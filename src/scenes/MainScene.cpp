@@ -16,6 +16,7 @@
 #include "scenes/ContentTypes.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "shop/StateOfBuy.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
@@ -143,4 +144,8 @@ void BuildMainScene(Scene& scene) {
   catalogue->donateShop = donate;
   BuildLanguagePanel(canvas, languages);
   BuildEvents(scene, audio, store, catalogue);
+
+  auto* sales = scene.CreateObject("Sales")->AddComponent<StateOfBuy>();
+  sales->data = store;
+  sales->load = catalogue;
 }
