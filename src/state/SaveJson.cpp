@@ -10,37 +10,35 @@
 
 #include "engine/resources/JsonText.h"
 
-namespace {
-
 // Stands for any visitor in the test of whether a type is a record.
-struct AnyVisitor {
+struct SaveAnyVisitor {
   template <class... A>
   void operator()(A&&...) {}
 };
 
 template <class T>
-concept Record = requires(T& record, AnyVisitor& visitor) { T::Members(record, visitor); };
+concept SaveRecord = requires(T& record, SaveAnyVisitor& visitor) { T::Members(record, visitor); };
 
 template <class T>
-struct IsVector : std::false_type {};
+struct IsSaveList : std::false_type {};
 template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
+struct IsSaveList<std::vector<E, A>> : std::true_type {};
 
 // ---------------------------------------------------------------- writing
 
-void AppendInteger(std::int32_t value, std::string& out) {
+static void AppendInteger(std::int32_t value, std::string& out) {
   char buf[16];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, end);
 }
 
 template <class T>
-void WriteValue(const T& value, std::string& out);
+static void WriteValue(const T& value, std::string& out);
 
 // Visits the members of one record and writes them as "name":value pairs.
-class MemberWriter {
+class SaveMemberWriter {
  public:
-  explicit MemberWriter(std::string& out) : out_(out) {}
+  explicit SaveMemberWriter(std::string& out) : out_(out) {}
 
   template <std::size_t N, class T>
   void operator()(const char (&name)[N], const T& member) {
@@ -58,7 +56,7 @@ class MemberWriter {
 };
 
 template <class T>
-void WriteValue(const T& value, std::string& out) {
+static void WriteValue(const T& value, std::string& out) {
   if constexpr (std::is_same_v<T, bool>) {
     out += value ? "true" : "false";
   } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -67,16 +65,16 @@ void WriteValue(const T& value, std::string& out) {
     AppendFloatText(value, out);
   } else if constexpr (std::is_same_v<T, std::string>) {
     AppendJsonString(value, out);
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (IsSaveList<T>::value) {
     out += '[';
     for (std::size_t i = 0; i < value.size(); ++i) {
       if (i) out += ',';
       WriteValue(value[i], out);
     }
     out += ']';
-  } else if constexpr (Record<T>) {
+  } else if constexpr (SaveRecord<T>) {
     out += '{';
-    MemberWriter writer(out);
+    SaveMemberWriter writer(out);
     T::Members(value, writer);
     out += '}';
   } else {
@@ -85,11 +83,11 @@ void WriteValue(const T& value, std::string& out) {
 }
 
 // Bytes of the text that the JSON writer copies unchanged.
-bool IsPlainAscii(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+static bool IsPlainAscii(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 // The length of the valid UTF-8 sequence at the start of s (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF), or 0.
-std::size_t Utf8SequenceLength(std::string_view s) {
+static std::size_t Utf8SequenceLength(std::string_view s) {
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const auto inRange = [&](std::size_t i, unsigned lo, unsigned hi) {
     return i < s.size() && at(i) >= lo && at(i) <= hi;
@@ -115,7 +113,7 @@ using Json = nlohmann::ordered_json;
 
 // A failure carries its reason; the place (member names and list positions) is put in front of
 // it on the way out, so that a read that succeeds builds no path texts.
-struct Failure {
+struct SaveReadFailure {
   std::string where;
   std::string what;
   void Within(std::string_view name) {
@@ -133,7 +131,7 @@ struct Failure {
   }
 };
 
-std::string Describe(const Json& j) {
+static std::string Describe(const Json& j) {
   if (j.is_string()) return "a string";
   if (j.is_array()) return "a list";
   if (j.is_object()) return "an object";
@@ -141,12 +139,12 @@ std::string Describe(const Json& j) {
 }
 
 template <class T>
-bool ReadValue(const Json& j, T& value, Failure& failure);
+static bool ReadValue(const Json& j, T& value, SaveReadFailure& failure);
 
 // Visits the members of one record and reads each from the JSON object by its name.
-class MemberReader {
+class SaveMemberReader {
  public:
-  MemberReader(const Json::object_t& object, Failure& failure)
+  SaveMemberReader(const Json::object_t& object, SaveReadFailure& failure)
       : object_(object), failure_(failure) {}
 
   template <std::size_t N, class T>
@@ -180,13 +178,13 @@ class MemberReader {
   }
 
   const Json::object_t& object_;
-  Failure& failure_;
+  SaveReadFailure& failure_;
   std::size_t cursor_ = 0;
   bool failed_ = false;
 };
 
 template <class T>
-bool ReadValue(const Json& j, T& value, Failure& failure) {
+static bool ReadValue(const Json& j, T& value, SaveReadFailure& failure) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) {
       failure.what = "expected true or false, found " + Describe(j);
@@ -236,7 +234,7 @@ bool ReadValue(const Json& j, T& value, Failure& failure) {
     }
     value = j.get_ref<const std::string&>();
     return true;
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (IsSaveList<T>::value) {
     if (!j.is_array()) {
       failure.what = "expected a list, found " + Describe(j);
       return false;
@@ -251,12 +249,12 @@ bool ReadValue(const Json& j, T& value, Failure& failure) {
       }
     }
     return true;
-  } else if constexpr (Record<T>) {
+  } else if constexpr (SaveRecord<T>) {
     if (!j.is_object()) {
       failure.what = "expected an object, found " + Describe(j);
       return false;
     }
-    MemberReader reader(j.get_ref<const Json::object_t&>(), failure);
+    SaveMemberReader reader(j.get_ref<const Json::object_t&>(), failure);
     T::Members(value, reader);
     return !reader.failed();
   } else {
@@ -265,15 +263,13 @@ bool ReadValue(const Json& j, T& value, Failure& failure) {
 }
 
 // Whether the shortest text of f reads as exactly d.
-bool ShortestTextReadsAs(float f, double d) {
+static bool ShortestTextReadsAs(float f, double d) {
   std::string text;
   AppendFloatText(f, text);
   double back = 0;
   const auto parsed = std::from_chars(text.data(), text.data() + text.size(), back);
   return parsed.ec == std::errc() && back == d;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- the pieces
 
@@ -400,7 +396,7 @@ std::optional<SaveGame> SaveGameFromJson(std::string_view text, std::string* err
     return std::nullopt;
   }
   SaveGame record;
-  Failure failure;
+  SaveReadFailure failure;
   if (!ReadValue(*parsed, record, failure)) {
     if (error) *error = failure.where + ": " + failure.what;
     return std::nullopt;
