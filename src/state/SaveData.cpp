@@ -125,9 +125,10 @@ bool SaveData::Save() {
     if (scene()) scene()->log().Error("cannot save the game: there is no persistent data folder");
     return false;
   }
-  const std::string text = SaveGameToJson(saveGames);
+  const std::size_t length = WriteSaveGameJson(saveGames, text_);
   if (!fileUnreadable_) KeepBackup(file, backupPath());
-  if (const std::optional<std::string> error = WriteFileAtomically(file, text)) {
+  if (const std::optional<std::string> error =
+          WriteFileAtomically(file, std::string_view(text_.data(), length))) {
     scene()->log().Error("cannot save the game to " + Quoted(file) + ": " + *error);
     return false;
   }

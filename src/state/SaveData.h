@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "state/SaveGame.h"
@@ -59,4 +60,5 @@ class SaveData : public ComponentOf<SaveData> {
   // The file on disk was found unreadable and could not be kept aside: the next save must not
   // make it the backup.
   bool fileUnreadable_ = false;
+  std::string text_;  // holds the file text of a save (WriteSaveGameJson), kept for the next
 };

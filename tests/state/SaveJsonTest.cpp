@@ -210,6 +210,14 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
        }},
       {"float near its limit", R"({"elusive":{"amountTime":3.4028235e38}})", nullptr,
        [](const SaveGame& g) { return g.elusive.amountTime == std::numeric_limits<float>::max(); }},
+      {"escapes decoded, also in member names",
+       R"({"mon\u0065y":4,"liquids":[{"LiquidName":"a\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"}]})", nullptr,
+       [](const SaveGame& g) {
+         return g.money == 4 && g.liquids.size() == 1 &&
+                g.liquids[0].LiquidName == "a\"\\/\b\f\n\r\t\u00e9\U0001F600";
+       }},
+      {"white space between tokens", "{ \"money\" : 1 ,\n\t\"vapes\" : [ ] ,\r\"sound\":true }\n", nullptr,
+       [](const SaveGame& g) { return g.money == 1 && g.sound; }},
       {"byte-order mark", "\xEF\xBB\xBF{\"money\":3}", nullptr,
        [](const SaveGame& g) { return g.money == 3; }},
       // wrong types
@@ -231,14 +239,14 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       // out of range, and fractions where an integer belongs
       {"above the 32-bit range", R"({"money":2147483648})", "money: 2147483648 is outside the 32-bit", {}},
       {"below the 32-bit range", R"({"rutation":-2147483649})", "rutation: -2147483649 is outside", {}},
-      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: expected an integer", {}},
+      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: 18446744073709551616 is outside the 32-bit", {}},
       {"largest unsigned", R"({"money":18446744073709551615})", "is outside the 32-bit", {}},
       {"fraction", R"({"money":1.5})", "money: expected an integer, found 1.5", {}},
       {"whole number with a fraction part", R"({"flyLiquid":{"amountGame":5.0}})",
        "flyLiquid.amountGame: expected an integer", {}},
       {"exponent", R"({"money":1e2})", "money: expected an integer", {}},
       {"float above its range", R"({"elusive":{"amountTime":1e39}})",
-       "elusive.amountTime: 1e+39 is outside the 32-bit floating-point range", {}},
+       "elusive.amountTime: 1e39 is outside the 32-bit floating-point range", {}},
       {"float far above its range", R"({"elusive":{"amountTime":1e400}})", "", {}},
       // malformed
       {"empty text", "", "parse error", {}},
@@ -251,7 +259,15 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       {"unescaped control character", "{\"money\":1,\"x\":\"a\nb\"}", "parse error", {}},
       // too deep
       {"nesting forty deep", R"({"x":)" + deepArrays + "}", "nesting deeper than 16 levels", {}},
-      {"nesting a hundred thousand deep", std::string(100000, '['), "nesting deeper than", {}},
+      {"nesting a hundred thousand deep", R"({"x":)" + std::string(100000, '['), "nesting deeper than", {}},
+      {"leading zero", R"({"money":01})", "parse error", {}},
+      {"plus sign", R"({"money":+1})", "parse error", {}},
+      {"bare minus", R"({"money":-})", "parse error", {}},
+      {"misspelt literal", R"({"sound":tru})", "parse error", {}},
+      {"malformed extra member", R"({"x":[1,],"money":1})", "parse error", {}},
+      {"member name not a string", R"({money:1})", "parse error", {}},
+      {"unknown escape", R"({"liquids":[{"id":"\x"}]})", "parse error", {}},
+      {"lone surrogate", R"({"liquids":[{"id":"\ud800"}]})", "parse error", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
