@@ -194,7 +194,6 @@ static void WriteValue(const T& value, SaveTextOut& out) {
   }
 }
 
-
 // The length of the valid UTF-8 sequence at the start of s (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF), or 0.
 static std::size_t Utf8SequenceLength(std::string_view s) {
@@ -530,7 +529,7 @@ class SaveMemberReader {
     if (matched_ || key_ != std::string_view(name, N - 1)) return;
     matched_ = true;
     if (!ReadValue(in_, member)) {
-      in_.failure().Within(key_);
+      in_.failure().Within(std::string_view(name, N - 1));
       failed_ = true;
     }
   }
