@@ -23,31 +23,31 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct ReadResult {
+// What reading one save file gave.
+struct SaveFileRead {
   enum Outcome { Loaded, Missing, Unreadable } outcome = Missing;
   SaveGame record;
   std::string reason;  // why it is unreadable
 };
 
-ReadResult ReadSaveFile(const fs::path& path) {
-  ReadResult result;
+static SaveFileRead ReadSaveFile(const fs::path& path) {
+  SaveFileRead result;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) {
-      result.outcome = ReadResult::Unreadable;
+      result.outcome = SaveFileRead::Unreadable;
       result.reason = std::strerror(errno);
     }
     return result;
   }
-  result.outcome = ReadResult::Unreadable;
+  result.outcome = SaveFileRead::Unreadable;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     result.reason = "not a regular file";
     ::close(fd);
     return result;
   }
+  // One byte more than the size, so that a file that grew meanwhile is still read to its end.
   std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t size = 0;
   for (;;) {
@@ -66,13 +66,13 @@ ReadResult ReadSaveFile(const fs::path& path) {
   text.resize(size);
 
   if (std::optional<SaveGame> record = SaveGameFromJson(text, &result.reason)) {
-    result.outcome = ReadResult::Loaded;
+    result.outcome = SaveFileRead::Loaded;
     result.record = std::move(*record);
   }
   return result;
 }
 
-std::string UtcStamp() {
+static std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   ::gmtime_r(&now, &utc);
@@ -81,40 +81,30 @@ std::string UtcStamp() {
   return buf;
 }
 
-bool Exists(const fs::path& path) {
+static bool Exists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Renames an unreadable file to "<name>.unreadable-<UTC time>" (with "-2", "-3", ... when that
-// name is taken). Returns the new name, or the reason it could not be renamed.
-struct SetAsideResult {
-  fs::path asidePath;
-  std::string error;
-};
+static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
-SetAsideResult SetAside(const fs::path& path) {
+// Renames an unreadable file to "<name>.unreadable-<UTC time>" (with "-2", "-3", ... when that
+// name is taken), so that nothing overwrites it. Says where it went, or why it stayed; *keptAside
+// tells which.
+static std::string SetAside(const fs::path& path, bool* keptAside = nullptr) {
   const std::string base = path.string() + SaveData::kUnreadableSuffix + UtcStamp();
   fs::path aside = base;
   for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-  if (::rename(path.c_str(), aside.c_str()) != 0) return {{}, std::strerror(errno)};
+  const bool renamed = ::rename(path.c_str(), aside.c_str()) == 0;
+  if (keptAside) *keptAside = renamed;
+  if (!renamed) return "it could not be kept aside: " + std::string(std::strerror(errno));
   SyncFolder(path.parent_path());
-  return {aside, {}};
-}
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-std::string SetAsideText(const fs::path& path) {
-  const SetAsideResult aside = SetAside(path);
-  if (!aside.error.empty()) return "it could not be kept aside: " + aside.error;
-  return "kept aside as " + Quoted(aside.asidePath);
+  return "kept aside as " + Quoted(aside);
 }
 
 // The temporary names of a save ("." + file name + ".tmp" + process id), for the file itself
 // (WriteFileAtomically) and for its backup.
-std::string TemporarySuffix(long pid) { return ".tmp" + std::to_string(pid); }
-
-}  // namespace
+static std::string TemporarySuffix(long pid) { return ".tmp" + std::to_string(pid); }
 
 fs::path SaveData::filePath() const {
   const Scene* s = scene();
@@ -135,9 +125,10 @@ bool SaveData::Save() {
     if (scene()) scene()->log().Error("cannot save the game: there is no persistent data folder");
     return false;
   }
-  const std::string text = SaveGameToJson(saveGames);
+  const std::size_t length = WriteSaveGameJson(saveGames, text_);
   if (!fileUnreadable_) KeepBackup(file, backupPath());
-  if (const std::optional<std::string> error = WriteFileAtomically(file, text)) {
+  if (const std::optional<std::string> error =
+          WriteFileAtomically(file, std::string_view(text_.data(), length))) {
     scene()->log().Error("cannot save the game to " + Quoted(file) + ": " + *error);
     return false;
   }
@@ -176,34 +167,38 @@ bool SaveData::Load() {
     return false;
   }
   Log& log = scene()->log();
-  ReadResult current = ReadSaveFile(file);
-  if (current.outcome == ReadResult::Loaded) {
+  SaveFileRead current = ReadSaveFile(file);
+  if (current.outcome == SaveFileRead::Loaded) {
     saveGames = std::move(current.record);
     return true;
   }
-  if (current.outcome == ReadResult::Missing) {
-    log.Error("cannot load the game: " + Quoted(file) + " does not exist");
-  } else {
-    const SetAsideResult aside = SetAside(file);
-    // If it stays where it is, the next save must not make it the backup.
-    fileUnreadable_ = !aside.error.empty();
-    log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason +
-              "); " +
-              (aside.error.empty() ? "kept aside as " + Quoted(aside.asidePath)
-                                   : "it could not be kept aside: " + aside.error));
+  if (current.outcome == SaveFileRead::Missing) {
+    // Nothing was lost to a bad write (saves replace the file atomically): the file was removed,
+    // so the game starts again rather than reviving an older backup.
+    log.Error("cannot load the game: " + Quoted(file) +
+              " does not exist; the game goes on with the record it has, and the next save "
+              "writes a new file");
+    return false;
   }
 
+  bool keptAside = false;
+  const std::string aside = SetAside(file, &keptAside);
+  // If it stays where it is, the next save must not make it the backup.
+  fileUnreadable_ = !keptAside;
+  log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason +
+            "); " + aside);
+
   const fs::path backup = backupPath();
-  ReadResult previous = ReadSaveFile(backup);
-  if (previous.outcome == ReadResult::Loaded) {
+  SaveFileRead previous = ReadSaveFile(backup);
+  if (previous.outcome == SaveFileRead::Loaded) {
     saveGames = std::move(previous.record);
     log.Warning("loaded the backup " + Quoted(backup) + " instead; the next save writes " +
                 Quoted(file) + " from it");
     return true;
   }
-  if (previous.outcome == ReadResult::Unreadable) {
+  if (previous.outcome == SaveFileRead::Unreadable) {
     log.Error("the backup " + Quoted(backup) + " is unreadable too (" + previous.reason + "); " +
-              SetAsideText(backup));
+              SetAside(backup));
   } else {
     log.Error("there is no backup " + Quoted(backup) + " either");
   }
@@ -224,10 +219,8 @@ void SaveData::RemoveStaleTemporaryFiles() {
     const std::size_t tmp = name.rfind(".tmp");
     if (!name.starts_with(prefix) || tmp == std::string::npos || name.ends_with(own)) continue;
     const std::string_view digits = std::string_view(name).substr(tmp + 4);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
-                                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-      continue;
-    }
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) continue;
     std::error_code removeError;
     if (fs::remove(it->path(), removeError)) {
       scene()->log().Info("removed " + Quoted(it->path()) + ", left by a save that was cut short");
@@ -242,8 +235,17 @@ void SaveData::Awake() {
   RemoveStaleTemporaryFiles();
   if (prefs->HasKey(kPrefsKey)) {
     Load();
-  } else {
-    prefs->SetInt(kPrefsKey, 1);
-    Save();
+    return;
   }
+  prefs->SetInt(kPrefsKey, 1);
+  const fs::path file = filePath();
+  if (!file.empty() && Exists(file)) {
+    // The marker went missing (say, the prefs file was lost) but the game's file is there:
+    // writing the starting record over it would throw the player's game away.
+    scene()->log().Warning("the prefs key \"" + std::string(kPrefsKey) + "\" was missing but " +
+                           Quoted(file) + " exists: loading it instead of starting a new game");
+    Load();
+    return;
+  }
+  Save();
 }

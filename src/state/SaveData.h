@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "state/SaveGame.h"
@@ -14,6 +15,7 @@
 //   name that is then renamed over the backup, so there is no moment without a save file);
 // - a file that cannot be read is kept aside as "currentBase.json.unreadable-<UTC time>", and
 //   the backup is loaded in its place. The player loses at most the last change.
+// A missing file (the player removed it) starts the game again from the starting record.
 class SaveData : public ComponentOf<SaveData> {
  public:
   using SaveGame = ::SaveGame;
@@ -34,13 +36,13 @@ class SaveData : public ComponentOf<SaveData> {
   // Writes saveGames to the file. A failure is logged and returns false: the caller then stops
   // the rest of its operation.
   bool Save();
-  // Reads the file into saveGames. If it is missing or unreadable, the backup is read instead;
-  // if that fails too, saveGames stays as it is (at set-up, the starting record) and false is
-  // returned. Every file involved is named in the log.
+  // Reads the file into saveGames. An unreadable file is kept aside and the backup read instead.
+  // If the file is missing, or no backup reads, saveGames stays as it is (at set-up, the starting
+  // record) and false is returned. Every file involved is named in the log.
   bool Load();
 
   // Set-up: starts from the starting record; then loads the file if the prefs key exists, or
-  // else stores the key (1) and writes the file.
+  // else stores the key (1) and writes the file (loads it instead if one is already there).
   void Awake() override;
   void Reflect(FieldVisitor& v) override {
     v("saveGames", saveGames);
@@ -58,4 +60,5 @@ class SaveData : public ComponentOf<SaveData> {
   // The file on disk was found unreadable and could not be kept aside: the next save must not
   // make it the backup.
   bool fileUnreadable_ = false;
+  std::string text_;  // holds the file text of a save (WriteSaveGameJson), kept for the next
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The save file's text: one JSON object on one line, members in declaration order, no white
 // space, UTF-8 without a byte-order mark. Writer and reader both walk the records' Members lists.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ inline constexpr int kSaveJsonMaxDepth = 16;
 // The file text of a record.
 std::string SaveGameToJson(const SaveGame& record);
 void AppendSaveGameJson(const SaveGame& record, std::string& out);
+// Writes the file text at the start of buffer, over what is there, and returns its length. The
+// buffer grows as needed and never shrinks: a store keeps one between saves, so that a large
+// record is not laid out in fresh (and freshly cleared) memory every time.
+std::size_t WriteSaveGameJson(const SaveGame& record, std::string& buffer);
 
 // Reads file text. Members are taken by name: a missing one keeps its default, an extra one is
 // ignored. Malformed JSON, nesting deeper than kSaveJsonMaxDepth, a member of the wrong type, a

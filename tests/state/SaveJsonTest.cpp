@@ -12,59 +12,26 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "state/SampleSaves.h"
 
-const char* const kDefaultLine =
-    R"({"liquids":[],"vapes":[],"organizationsSaves":[],"characterSaves":[],)"
-    R"("flyLiquid":{"amountCoin":0,"amountPipe":0,"amountGame":0},)"
-    R"("clicker":{"amountBottle":0,"amountCoin":0,"amountTime":0.0,"amountWin":0,"amountGame":0},)"
-    R"("elusive":{"amountScore":0,"amountCoin":0,"amountTime":0.0,"amountGame":0},)"
-    R"("money":0,"rutation":0,"sound":false,"music":false,"vibration":false,"amountAdsCheck":0,)"
-    R"("isPromt":false})";
-
-SaveGame Played() {
-  SaveGame g;
-  g.liquids = {Liquids("0b9d7a52-3f7e-4c1a-9a55-0c1e2d3f4a5b", "MangoIce", 120),
-               Liquids("1c2e3f40-5a6b-4c7d-8e9f-a0b1c2d3e4f5", "Berry", 90),
-               Liquids("2d3f4051-6b7c-4d8e-9fa0-b1c2d3e4f506", "MangoIce", 120)};
-  g.vapes = {Vape("3e405162-7c8d-4e9f-a0b1-c2d3e4f50617", "PodX", 400),
-             Vape("4f516273-8d9e-4fa0-b1c2-d3e4f5061728", "Tank", 650)};
-  g.organizationsSaves = {OrganizationsSave("Cloud"), OrganizationsSave("Drip")};
-  g.characterSaves = {CharacterSave("Anna"), CharacterSave("Boris")};
-  g.characterSaves[1].isSelect = true;
-  g.flyLiquid = {31, 7, 4};
-  g.clicker = {12, 300, 3.75f, 2, 5};
-  g.elusive = {88, 45, 0.1f, 3};
-  g.money = 1520;
-  g.rutation = -15;
-  g.sound = true;
-  g.music = false;
-  g.vibration = true;
-  g.amountAdsCheck = 4;
-  g.isPromt = true;
-  return g;
-}
-
-std::string FloatText(float f) {
+static std::string FloatText(float f) {
   std::string out;
   AppendFloatText(f, out);
   return out;
 }
 
-std::string JsonString(std::string_view s) {
+static std::string JsonString(std::string_view s) {
   std::string out;
   AppendJsonString(s, out);
   return out;
 }
 
 // Reads the text as the reader does: parse the decimal text as a double, then to a float.
-float ReadBack(const std::string& text) {
+static float ReadBack(const std::string& text) {
   double d = 0;
   std::from_chars(text.data(), text.data() + text.size(), d);
   return FloatFromParsedDouble(d).value();
 }
-
-}  // namespace
 
 TEST(SaveJsonTest, DefaultRecordWritesTheDocumentedLine) {
   EXPECT_EQ(SaveGameToJson(SaveGame{}), kDefaultLine);
@@ -243,6 +210,14 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
        }},
       {"float near its limit", R"({"elusive":{"amountTime":3.4028235e38}})", nullptr,
        [](const SaveGame& g) { return g.elusive.amountTime == std::numeric_limits<float>::max(); }},
+      {"escapes decoded, also in member names",
+       R"({"mon\u0065y":4,"liquids":[{"LiquidName":"a\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00"}]})", nullptr,
+       [](const SaveGame& g) {
+         return g.money == 4 && g.liquids.size() == 1 &&
+                g.liquids[0].LiquidName == "a\"\\/\b\f\n\r\t\u00e9\U0001F600";
+       }},
+      {"white space between tokens", "{ \"money\" : 1 ,\n\t\"vapes\" : [ ] ,\r\"sound\":true }\n", nullptr,
+       [](const SaveGame& g) { return g.money == 1 && g.sound; }},
       {"byte-order mark", "\xEF\xBB\xBF{\"money\":3}", nullptr,
        [](const SaveGame& g) { return g.money == 3; }},
       // wrong types
@@ -264,14 +239,14 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       // out of range, and fractions where an integer belongs
       {"above the 32-bit range", R"({"money":2147483648})", "money: 2147483648 is outside the 32-bit", {}},
       {"below the 32-bit range", R"({"rutation":-2147483649})", "rutation: -2147483649 is outside", {}},
-      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: expected an integer", {}},
+      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: 18446744073709551616 is outside the 32-bit", {}},
       {"largest unsigned", R"({"money":18446744073709551615})", "is outside the 32-bit", {}},
       {"fraction", R"({"money":1.5})", "money: expected an integer, found 1.5", {}},
       {"whole number with a fraction part", R"({"flyLiquid":{"amountGame":5.0}})",
        "flyLiquid.amountGame: expected an integer", {}},
       {"exponent", R"({"money":1e2})", "money: expected an integer", {}},
       {"float above its range", R"({"elusive":{"amountTime":1e39}})",
-       "elusive.amountTime: 1e+39 is outside the 32-bit floating-point range", {}},
+       "elusive.amountTime: 1e39 is outside the 32-bit floating-point range", {}},
       {"float far above its range", R"({"elusive":{"amountTime":1e400}})", "", {}},
       // malformed
       {"empty text", "", "parse error", {}},
@@ -284,7 +259,15 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       {"unescaped control character", "{\"money\":1,\"x\":\"a\nb\"}", "parse error", {}},
       // too deep
       {"nesting forty deep", R"({"x":)" + deepArrays + "}", "nesting deeper than 16 levels", {}},
-      {"nesting a hundred thousand deep", std::string(100000, '['), "nesting deeper than", {}},
+      {"nesting a hundred thousand deep", R"({"x":)" + std::string(100000, '['), "nesting deeper than", {}},
+      {"leading zero", R"({"money":01})", "parse error", {}},
+      {"plus sign", R"({"money":+1})", "parse error", {}},
+      {"bare minus", R"({"money":-})", "parse error", {}},
+      {"misspelt literal", R"({"sound":tru})", "parse error", {}},
+      {"malformed extra member", R"({"x":[1,],"money":1})", "parse error", {}},
+      {"member name not a string", R"({money:1})", "parse error", {}},
+      {"unknown escape", R"({"liquids":[{"id":"\x"}]})", "parse error", {}},
+      {"lone surrogate", R"({"liquids":[{"id":"\ud800"}]})", "parse error", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
