@@ -11,6 +11,7 @@
 #include "frontend/LocalizationManager.h"
 #include "scenes/ContentTypes.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/ShowcaseBuilding.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
@@ -95,6 +96,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   BuildDisplay(canvas, store, audio);
+  BuildShowcase(scene, *catalogue, canvas);
   GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
