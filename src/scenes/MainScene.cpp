@@ -17,7 +17,7 @@
 #include "state/UpdateUI.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr float kSlotSpacing = 0.8f;
+static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
 static std::vector<GameObject*> BuildShelf(Scene& scene, const char* name, const char* slotName,
