@@ -40,7 +40,7 @@ void RotationInventory::Update() {
   const Vector2 pointer = input.pointerPosition();
   // A press, a hold and a release in one frame run all three steps, in this order.
   if (input.pointerDown()) BeginDrag(pointer.x, pointer.y);
-  if (input.pointerHeld()) Turn(pointer.x, pointer.y);
+  if (input.pointerHeld() && m_rotating) Turn(pointer.x, pointer.y);
   if (input.pointerUp()) EndDrag();
 }
 

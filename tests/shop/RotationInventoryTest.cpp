@@ -65,6 +65,12 @@ TEST_F(RotationInventoryTest, OnlyAPressOnTheTargetLayersStartsADragThatThenGoes
   RotationInventory& r = Start();
   Drag({20, 20}, {10, 0});
   EXPECT_TRUE(Same(r.transform().rotation(), QuaternionIdentity())) << "a press on nothing";
+  // Nor does a finger pressed on nothing and slid onto the product.
+  Press({20, 20});
+  Move(Centre());
+  Move(Centre() + Vector2{10, 0});
+  Release(Centre());
+  EXPECT_TRUE(Same(r.transform().rotation(), QuaternionIdentity())) << "a slide onto it";
 
   r.targetLayer = LayerMask::MaskOf(3);
   Drag(Centre(), {10, 0});
