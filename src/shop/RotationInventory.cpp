@@ -38,7 +38,9 @@ void RotationInventory::Update() {
   if (!PressCanStart()) return;
   const Input& input = scene()->engine().input();
   const Vector2 pointer = input.pointerPosition();
-  // A press, a hold and a release in one frame run all three steps, in this order.
+  // A press, a hold and a release in one frame run all three steps, in this order. Only a drag
+  // that began with a press turns the object: a finger pressed elsewhere and slid onto it would
+  // jump it by the distance from where the last drag ended.
   if (input.pointerDown()) BeginDrag(pointer.x, pointer.y);
   if (input.pointerHeld() && m_rotating) Turn(pointer.x, pointer.y);
   if (input.pointerUp()) EndDrag();
