@@ -71,15 +71,16 @@ static ShelfController* BuildShelfFocus(const std::vector<GameObject*>& slots, G
   light->SetActive(false);
   controller->gameObjectLight = light;
   GameObject* row = UiBox(buttons, shelf->name + "Buttons", {0, 0}, {1080, 160});
-  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", -300, controller,
-                                        &ShelfController::CloseShelf);
+  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", -300,
+                                        controller, &ShelfController::CloseShelf);
   controller->clearItem = ShelfButton(row, shelf->name + "Clear", "button_clear", 300, controller,
                                       &ShelfController::ClearItem);
   controller->parentGameObject = platform;
   return controller;
 }
 
-std::vector<ShelfController*> BuildShowcase(Scene& scene, const Load& catalogue, GameObject* canvas) {
+std::vector<ShelfController*> BuildShowcase(Scene& scene, const Load& catalogue,
+                                            GameObject* canvas) {
   GameObject* liquids = ShelfOf(catalogue.liquidParent);
   GameObject* vapes = ShelfOf(catalogue.vapeParent);
   GameObject* platform = BuildPlatform(scene);

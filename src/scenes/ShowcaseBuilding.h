@@ -10,4 +10,5 @@ class ShelfController;
 // (the parents of its slots), each with its light and its close and clear controls on canvas,
 // and the inspection platform. Each shelf hides the other one while it is focused. The panels
 // that block shelf taps are set on the returned shelves by whoever builds those panels.
-std::vector<ShelfController*> BuildShowcase(Scene& scene, const Load& catalogue, GameObject* canvas);
+std::vector<ShelfController*> BuildShowcase(Scene& scene, const Load& catalogue,
+                                            GameObject* canvas);

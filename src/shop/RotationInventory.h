@@ -18,13 +18,13 @@ class RotationInventory : public ComponentOf<RotationInventory> {
   bool yRotation = false;                    // vertical drags turn about the horizontal axis
   bool invertX = false;
   bool invertY = false;
-  bool touchAnywhere = false;                // a press anywhere starts a drag
+  bool touchAnywhere = false;  // a press anywhere starts a drag
   ParticleSystem* smokeParticle = nullptr;
   float m_previousX = 0;
   float m_previousY = 0;
   Camera* m_camera = nullptr;
   bool m_rotating = false;
-  bool isShop = false;                       // the shop's 3D view copy: no smoke, no sound
+  bool isShop = false;  // the shop's 3D view copy: no smoke, no sound
   SaveData* data = nullptr;
 
   void Reflect(FieldVisitor& v) override;

@@ -9,9 +9,9 @@ class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
  public:
   static constexpr const char* kPlatformTag = "ParentPlatform";
 
-  bool isSelect = false;          // true on a copy standing on a shelf
-  GameObject* parent = nullptr;   // the inspection platform
-  float rotateGameObject = 0;     // turn about the vertical axis of the inspected copy, degrees
+  bool isSelect = false;         // true on a copy standing on a shelf
+  GameObject* parent = nullptr;  // the inspection platform
+  float rotateGameObject = 0;    // turn about the vertical axis of the inspected copy, degrees
 
   void Reflect(FieldVisitor& v) override;
   void Start() override;

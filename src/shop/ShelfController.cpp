@@ -22,7 +22,9 @@ void ShelfController::Reflect(FieldVisitor& v) {
   v("parentGameObject", parentGameObject);
 }
 
-void ShelfController::Start() { boxCollider = gameObject()->GetComponent<BoxCollider>(); }
+void ShelfController::Start() {
+  boxCollider = gameObject()->GetComponent<BoxCollider>();
+}
 
 bool ShelfController::PanelOpen() const {
   for (const GameObject* panel :

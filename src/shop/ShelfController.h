@@ -22,8 +22,8 @@ class ShelfController : public ComponentOf<ShelfController> {
   GameObject* loadingScreen = nullptr;
   GameObject* settingPanel = nullptr;
   GameObject* playModePanel = nullptr;
-  GameObject* closeButton = nullptr;  // runs CloseShelf()
-  GameObject* clearItem = nullptr;    // runs ClearItem()
+  GameObject* closeButton = nullptr;       // runs CloseShelf()
+  GameObject* clearItem = nullptr;         // runs ClearItem()
   GameObject* parentGameObject = nullptr;  // the inspection platform
 
   void Reflect(FieldVisitor& v) override;

@@ -11,7 +11,9 @@ class RotationInventoryTest : public ShowcaseFixture {
   RotationInventory& Start(bool sound = false) {
     Scene& s = Load([this](Scene& sc) {
       World(sc);
-      Product(sc, nullptr, "Product", {0, 0, 5})->GetComponent<RotationInventory>()->SetEnabled(true);
+      Product(sc, nullptr, "Product", {0, 0, 5})
+          ->GetComponent<RotationInventory>()
+          ->SetEnabled(true);
     });
     auto& r = *s.FindObjectOfType<RotationInventory>();
     EXPECT_EQ(r.data, s.FindObjectOfType<SaveData>());
@@ -40,11 +42,32 @@ TEST_F(RotationInventoryTest, DragsTurnByRateTimesPixelsAboutTheAxesTheFlagsAllo
     Quaternion turn;
   };
   const Case cases[] = {
-      {"right, about the vertical axis", true, false, false, false, 3, {10, 0}, AngleAxis(-30, kUp)},
+      {"right, about the vertical axis",
+       true,
+       false,
+       false,
+       false,
+       3,
+       {10, 0},
+       AngleAxis(-30, kUp)},
       {"right, inverted", true, false, true, false, 3, {10, 0}, AngleAxis(30, kUp)},
-      {"up, about the horizontal axis", false, true, false, false, 3, {0, 10}, AngleAxis(-30, kRight)},
+      {"up, about the horizontal axis",
+       false,
+       true,
+       false,
+       false,
+       3,
+       {0, 10},
+       AngleAxis(-30, kRight)},
       {"up, inverted", false, true, false, true, 3, {0, 10}, AngleAxis(30, kRight)},
-      {"vertical drag, horizontal only", true, false, false, false, 3, {0, 10}, QuaternionIdentity()},
+      {"vertical drag, horizontal only",
+       true,
+       false,
+       false,
+       false,
+       3,
+       {0, 10},
+       QuaternionIdentity()},
       {"no axis allowed", false, false, false, false, 3, {10, 10}, QuaternionIdentity()},
       {"left at rate 1", true, false, false, false, 1, {-10, 0}, AngleAxis(10, kUp)},
   };
@@ -74,7 +97,8 @@ TEST_F(RotationInventoryTest, OnlyAPressOnTheTargetLayersStartsADragThatThenGoes
 
   r.targetLayer = LayerMask::MaskOf(3);
   Drag(Centre(), {10, 0});
-  EXPECT_TRUE(Same(r.transform().rotation(), QuaternionIdentity())) << "a press off the target layers";
+  EXPECT_TRUE(Same(r.transform().rotation(), QuaternionIdentity()))
+      << "a press off the target layers";
 
   r.targetLayer = LayerMask::kEverything;
   // 200 pixels to the right is well off the product; the drag goes on there.

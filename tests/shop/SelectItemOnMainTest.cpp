@@ -23,11 +23,17 @@ class SelectItemOnMainTest : public ShowcaseFixture {
     return *product.transform().GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>();
   }
   GameObject& OnShelf(int slot) const {
-    return *engine->scene()->Find("Slot" + std::to_string(slot))->transform().GetChild(0)->gameObject();
+    return *engine->scene()
+                ->Find("Slot" + std::to_string(slot))
+                ->transform()
+                .GetChild(0)
+                ->gameObject();
   }
   GameObject& PlatformObject() const { return *engine->scene()->Find("Platform"); }
   GameObject& Inspected() const { return *PlatformObject().transform().GetChild(1)->gameObject(); }
-  void TapProduct(const GameObject& product) { Tap(*product.transform().GetChild(0)->gameObject()); }
+  void TapProduct(const GameObject& product) {
+    Tap(*product.transform().GetChild(0)->gameObject());
+  }
 };
 
 TEST_F(SelectItemOnMainTest, TapPutsAnInspectableCopyOnThePlatform) {

@@ -55,10 +55,10 @@ TEST_F(ShelfControllerTest, TapFocusesTheShelfAndCloseReturnsToTheRoomView) {
 
 TEST_F(ShelfControllerTest, TapIsIgnoredWhileAnyPanelIsOpen) {
   ShelfController& shelf = Start();
-  GameObject* ShelfController::*panels[] = {&ShelfController::eventPanel,   &ShelfController::shopPanel,
-                                            &ShelfController::settingPanel, &ShelfController::playModePanel,
-                                            &ShelfController::localizationPanel,
-                                            &ShelfController::loadingScreen};
+  GameObject* ShelfController::*panels[] = {
+      &ShelfController::eventPanel,        &ShelfController::shopPanel,
+      &ShelfController::settingPanel,      &ShelfController::playModePanel,
+      &ShelfController::localizationPanel, &ShelfController::loadingScreen};
   for (GameObject* ShelfController::*panel : panels) {
     (shelf.*panel)->SetActive(true);
     Tap(*shelf.gameObject());

@@ -16,8 +16,11 @@ class ShowcaseSceneTest : public ShowcaseFixture {
     ::Load& catalogue = *s.FindObjectOfType<::Load>();
     SaveGame& record = catalogue.save->saveGames;
     for (std::size_t i = 0; i < catalogue.liquidParent.size(); ++i) {
-      record.liquids.emplace_back("l" + std::to_string(i), catalogue.liquidsResources[i % catalogue.liquidsResources.size()], 1);
-      record.vapes.emplace_back("v" + std::to_string(i), catalogue.vapesResources[i % catalogue.vapesResources.size()], 1);
+      record.liquids.emplace_back("l" + std::to_string(i),
+                                  catalogue.liquidsResources[i % catalogue.liquidsResources.size()],
+                                  1);
+      record.vapes.emplace_back("v" + std::to_string(i),
+                                catalogue.vapesResources[i % catalogue.vapesResources.size()], 1);
     }
     catalogue.LoadLiquidOfSave();
     catalogue.LoadVapeOfSave();
@@ -42,7 +45,8 @@ class ShowcaseSceneTest : public ShowcaseFixture {
   GameObject* UnderTapOn(const GameObject& slot) const {
     const GameObject& select = *slot.transform().GetChild(0)->GetChild(0)->gameObject();
     const Vector2 p = PointOf(select);
-    EXPECT_TRUE(p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920) << slot.name << " is off the screen";
+    EXPECT_TRUE(p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920)
+        << slot.name << " is off the screen";
     RaycastHit hit;
     const Scene& s = *engine->scene();
     if (!Physics::Raycast(s, Camera::main(s)->ScreenPointToRay(p), Physics::kInfinity,
@@ -60,7 +64,8 @@ TEST_F(ShowcaseSceneTest, EveryProductIsOnScreenAndTappableOnlyOnceItsShelfIsFoc
     for (GameObject* slot : *slots) EXPECT_EQ(UnderTapOn(*slot), shelf.gameObject()) << slot->name;
     shelf.CheckClickShelf(false);
     for (GameObject* slot : *slots) {
-      EXPECT_EQ(UnderTapOn(*slot), slot->transform().GetChild(0)->GetChild(0)->gameObject()) << slot->name;
+      EXPECT_EQ(UnderTapOn(*slot), slot->transform().GetChild(0)->GetChild(0)->gameObject())
+          << slot->name;
     }
     shelf.CloseShelf();
   }
