@@ -16,13 +16,14 @@
 #include "scenes/ContentTypes.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/ShowcaseBuilding.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr float kSlotSpacing = 0.8f;
+static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
 static std::vector<GameObject*> BuildShelf(Scene& scene, const char* name, const char* slotName,
@@ -139,6 +140,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
   BuildDisplay(canvas, store, audio);
+  BuildShowcase(scene, *catalogue, canvas);
   GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;

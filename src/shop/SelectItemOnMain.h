@@ -7,13 +7,13 @@ class GameObject;
 // shelf puts a copy of the product on the inspection platform.
 class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
  public:
-  bool isSelect = false;          // true on a copy standing on a shelf
-  GameObject* parent = nullptr;   // the inspection platform
-  float rotateGameObject = 0;     // turn about the vertical axis of the inspected copy, degrees
+  static constexpr const char* kPlatformTag = "ParentPlatform";
 
-  void Reflect(FieldVisitor& v) override {
-    v("isSelect", isSelect);
-    v("parent", parent);
-    v("rotateGameObject", rotateGameObject);
-  }
+  bool isSelect = false;         // true on a copy standing on a shelf
+  GameObject* parent = nullptr;  // the inspection platform
+  float rotateGameObject = 0;    // turn about the vertical axis of the inspected copy, degrees
+
+  void Reflect(FieldVisitor& v) override;
+  void Start() override;
+  void OnMouseUpAsButton() override;
 };

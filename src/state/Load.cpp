@@ -93,9 +93,10 @@ void Load::CharactersLoad() {
 }
 
 // Every copy the slot shows goes, not only the first: a second rebuild in the same frame finds
-// the first rebuild's copy behind the one still waiting for the end of the frame.
+// the first rebuild's copy behind the one still waiting for the end of the frame. Hidden slots
+// are cleared too: a shelf hidden while the other one is focused is rebuilt all the same.
 static void ClearSlots(Scene& scene, const std::string& tag) {
-  for (GameObject* slot : scene.FindGameObjectsWithTag(tag)) {
+  for (GameObject* slot : scene.FindGameObjectsWithTagIncludingInactive(tag)) {
     for (int i = 0; i < slot->transform().childCount(); ++i) {
       scene.Destroy(slot->transform().GetChild(i)->gameObject());
     }

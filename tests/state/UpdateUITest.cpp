@@ -23,6 +23,8 @@ class UpdateUITest : public EngineFixture {
   // A first start each time, so that the store keeps this record.
   UpdateUI& Start(const SaveGame& record) {
     prefs.DeleteKey(SaveData::kPrefsKey);
+    std::filesystem::remove_all(data.path());  // no save file either: a new game
+    std::filesystem::create_directories(data.path());
     Scene& scene = Load([record](Scene& s) {
       auto* store = s.CreateObject("State")->AddComponent<SaveData>();
       store->startingRecord = record;

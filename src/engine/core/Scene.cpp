@@ -82,6 +82,20 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
   return found;
 }
 
+static void CollectTagged(const GameObject& object, std::string_view tag, std::vector<GameObject*>& found) {
+  for (int i = 0; i < object.transform().childCount(); ++i) {
+    GameObject* child = object.transform().GetChild(i)->gameObject();
+    if (child->tag == tag) found.push_back(child);
+    CollectTagged(*child, tag, found);
+  }
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTagIncludingInactive(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  CollectTagged(*root_, tag, found);
+  return found;
+}
+
 Component* Scene::FindComponentByTypeName(std::string_view typeName, int index) const {
   Component* found = nullptr;
   ForEachActive([&](GameObject& o) {

@@ -51,6 +51,8 @@ class Scene {
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // Every object of the tree with that tag, hidden ones (and those under hidden parents) too.
+  std::vector<GameObject*> FindGameObjectsWithTagIncludingInactive(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType() const {
     T* found = nullptr;

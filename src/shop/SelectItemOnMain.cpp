@@ -1,0 +1,55 @@
+#include "shop/SelectItemOnMain.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "shop/RotationInventory.h"
+
+// Where the inspected copy stands on the platform.
+static constexpr Vector3 kInspectedPosition{0, 8, -27};
+
+void SelectItemOnMain::Reflect(FieldVisitor& v) {
+  v("isSelect", isSelect);
+  v("parent", parent);
+  v("rotateGameObject", rotateGameObject);
+}
+
+void SelectItemOnMain::Start() {
+  parent = scene()->FindWithTag(kPlatformTag);
+}
+
+// The tap target of a product copy: the component on its first child, if it has one.
+static SelectItemOnMain* TapTargetOf(const GameObject& product) {
+  const Transform& t = product.transform();
+  return t.childCount() > 0 ? t.GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>()
+                            : nullptr;
+}
+
+void SelectItemOnMain::OnMouseUpAsButton() {
+  if (!isSelect) return;
+  if (!parent) throw std::runtime_error("SelectItemOnMain: no object tagged ParentPlatform");
+  Transform* product = transform().parent();
+  if (!product)
+    throw std::runtime_error("SelectItemOnMain: the tap target has no product above it");
+
+  // Child 0 is the platform's own; child 1 is the copy inspected so far.
+  const Transform& platform = parent->transform();
+  if (platform.childCount() > 1) {
+    GameObject* earlier = platform.GetChild(1)->gameObject();
+    const SelectItemOnMain* target = TapTargetOf(*earlier);
+    if (!target)
+      throw std::runtime_error("SelectItemOnMain: the platform's second child is no product");
+    if (!target->isSelect) scene()->Destroy(earlier);
+  }
+
+  GameObject* copy =
+      scene()->Instantiate(*product->gameObject(), Vector3{0, 0, 0}, QuaternionIdentity(), parent);
+  copy->transform().SetLocalPosition(kInspectedPosition);
+  copy->transform().SetLocalScale({1, 1, 1});
+  copy->transform().SetLocalRotation(AngleAxis(rotateGameObject, {0, 1, 0}));
+  RotationInventory* rotation = copy->GetComponent<RotationInventory>();
+  if (!rotation) throw std::runtime_error("SelectItemOnMain: the product has no RotationInventory");
+  rotation->SetEnabled(true);
+  if (SelectItemOnMain* copied = TapTargetOf(*copy)) copied->isSelect = false;
+}
