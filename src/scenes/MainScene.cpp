@@ -11,6 +11,7 @@
 #include "frontend/LocalizationManager.h"
 #include "scenes/ContentTypes.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/ShopBuilding.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
@@ -98,4 +99,5 @@ void BuildMainScene(Scene& scene) {
   GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
+  BuildShop(scene, canvas, catalogue, audio);
 }
