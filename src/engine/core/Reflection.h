@@ -306,8 +306,9 @@ struct FieldTraits {
       using Int = typename I::type;
       long long n = 0;
       if (!JsonGetInteger(json, n)) return mismatch("a whole number");
+      // Only a positive n is compared as unsigned: a negative one would turn huge.
       if (n < static_cast<long long>(std::numeric_limits<Int>::min()) ||
-          static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<Int>::max())) {
+          (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<Int>::max()))) {
         error = std::to_string(n) + " is out of range";
         return false;
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -85,4 +86,14 @@ TEST(ReflectionJson, RefusesWhatDoesNotFitWithTheFieldNamed) {
       {R"({"colour":1})", "no field \"colour\""},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(Read(*p, text), error) << text;
+}
+
+TEST(ReflectionJson, NegativeWholeNumbersFitSignedFieldsToTheirLimit) {
+  GameObject root("Model", nullptr);
+  auto* p = root.AddComponent<Product>();
+  EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":-15}})"), "");
+  EXPECT_EQ(p->info.amountForBuy, -15);
+  EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":-2147483648}})"), "");
+  EXPECT_EQ(p->info.amountForBuy, INT_MIN);
+  EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":-2147483649}})"), "info: amountForBuy: -2147483649 is out of range");
 }
