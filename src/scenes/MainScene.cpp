@@ -16,6 +16,7 @@
 #include "scenes/ContentTypes.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
@@ -144,7 +145,9 @@ void BuildMainScene(Scene& scene) {
   GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
+  // Panels built later draw over the buttons built before them.
   BuildLanguagePanel(canvas, languages);
+  BuildShop(scene, canvas, catalogue, audio);
   BuildEvents(scene, audio, store, catalogue);
 
   auto* sales = scene.CreateObject("Sales")->AddComponent<StateOfBuy>();

@@ -60,9 +60,7 @@ class EventsFixture : public CatalogueFixture {
 
   // A first start with this record, also when the test started the scene before.
   EventManager& StartEvents(const SaveGame& record) {
-    prefs.DeleteKey(SaveData::kPrefsKey);
-    std::filesystem::remove_all(data.path());  // no save file either: a new game
-    std::filesystem::create_directories(data.path());
+    ForgetSavedGame();
     EngineFixture::Load([record](Scene& s) {
       GameObject* l10n = s.CreateObject("LocalizationManager");
       l10n->AddComponent<LocalizationManager>();

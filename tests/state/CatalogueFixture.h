@@ -58,6 +58,12 @@ class CatalogueFixture : public EngineFixture {
     return *scene.FindObjectOfType<::Load>();
   }
 
+  // The next start is a first start: no marker, no save file.
+  void ForgetSavedGame() {
+    prefs.DeleteKey(SaveData::kPrefsKey);
+    for (const auto& file : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(file);
+  }
+
   static SaveGame Liquids(std::vector<std::string> names) {
     SaveGame record;
     for (const std::string& n : names) record.liquids.emplace_back("id", n, 10);

@@ -1,0 +1,151 @@
+#include "scenes/ShopBuilding.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneBuilding.h"
+#include "shop/CardInfo.h"
+#include "shop/ItemView.h"
+#include "shop/ShopManager.h"
+#include "state/Load.h"
+
+// The panel leaves the money display above it in view: the player sees the money fall.
+static constexpr Vector2 kPanelPosition{0, -90};
+static constexpr Vector2 kPanelSize{1080, 1740};
+
+// A card is built small and shown at ShopManager::kCardScale. Layout groups place boxes by their
+// unscaled size, so the row's spacing and padding make room for the scaled card.
+static constexpr Vector2 kCardSize{32, 44};
+static constexpr float kCardGap = 30;
+static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
+static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
+
+static Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
+  return UiImage(parent, std::move(name), std::move(sprite), position, size)->gameObject()->AddComponent<Button>();
+}
+
+// A row that the finger scrolls sideways; returns its content, the container of the cards.
+static GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
+                           float overhang) {
+  Image* view = UiImage(panel, name, "shop_row", {0, y}, {kPanelSize.x, height});
+  view->gameObject()->AddComponent<Mask>();
+  GameObject* content = UiBox(view->gameObject(), "Content", {0, 0}, {0, height});
+  auto* rect = content->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  auto* row = content->AddComponent<HorizontalLayoutGroup>();
+  row->spacing = spacing;
+  row->padding = {overhang + 20, overhang + 20, 0, 0};
+  row->childAlignment = TextAnchor::MiddleLeft;
+  content->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  scroll->content = rect;
+  scroll->vertical = false;
+  return content;
+}
+
+// The product card, in its own small units (see kCardSize).
+static GameObject* CardTemplate(Scene& scene) {
+  GameObject* card = scene.CreateTemplate("Card");
+  auto* rect = card->AddComponent<RectTransform>();
+  rect->sizeDelta = kCardSize;
+  card->AddComponent<Image>()->sprite = "card_frame";
+  auto* info = card->AddComponent<CardInfo>();
+
+  info->image = UiImage(card, "Icon", "", {0, 8}, {26, 22});
+  info->viewButton3D = info->image->gameObject()->AddComponent<Button>();
+  info->viewButton = UiButton(card, "ViewButton", "icon_view", {11.5f, 18}, {7, 6});
+  info->nameText = UiText(card, "Name", "", {0, -6}, {30, 5});
+  info->nameText->fontSize = 3.2f;
+
+  GameObject* notBlock = UiBox(card, "NotBlock", {0, -15}, {30, 10});
+  info->parentNotBlock = notBlock;
+  info->button = UiButton(notBlock, "BuyButton", "button_buy", {0, 0}, {26, 8});
+  UiImage(info->button->gameObject(), "MoneyIcon", "icon_money", {-9, 0}, {5, 5});
+  info->priceText = UiText(info->button->gameObject(), "Price", "", {2.5f, 0}, {18, 6});
+  info->priceText->fontSize = 3.2f;
+
+  Image* block = UiImage(card, "Block", "card_lock", {0, -15}, {30, 10});
+  info->parentBlock = block->gameObject();
+  info->blockedText = UiText(block->gameObject(), "BlockedText", "", {0, 0}, {28, 9});
+  info->blockedText->fontSize = 2.2f;
+  return card;
+}
+
+// Organization cards get their behaviour with the contracts; until then the template is its look.
+static GameObject* OrganizationCardTemplate(Scene& scene) {
+  GameObject* card = scene.CreateTemplate("OrganizationCard");
+  card->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+  card->AddComponent<Image>();
+  card->AddComponent<Button>();
+  return card;
+}
+
+// Over the whole panel, its backdrop keeping taps off the cards: the stand the product turns on,
+// the close control and the name.
+static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
+  GameObject* view = UiImage(panel, "ItemView", "view_backdrop", {0, 0}, kPanelSize)->gameObject();
+  auto* behaviour = view->AddComponent<ItemView>();
+  UiImage(view, "Stand", "view_stand", {0, -620}, {700, 160});
+  UiButton(view, "CloseButton", "button_close", {440, 770}, {140, 140})
+      ->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });
+  shop->textItem = UiText(view, "ItemName", "", {0, 560}, {900, 120});
+  shop->textItem->fontSize = 64;
+  shop->itemView = view;
+  view->SetActive(false);
+  return view;
+}
+
+static void BuildSounds(GameObject* audio) {
+  GameObject* effects = audio->transform().Find("Sound")->gameObject();
+  for (const char* name : {"BuyShopItem", "ClickButton"}) {
+    auto* source = effects->CreateChild(name)->AddComponent<AudioSource>();
+    source->clip = name;
+    source->playOnAwake = false;
+  }
+}
+
+void BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* audio) {
+  BuildSounds(audio);
+
+  // Until the menu stands in the shop, a plain button opens the panel; the open panel covers it.
+  Button* open = UiButton(canvas, "ShopButton", "button_shop", {420, 700}, {160, 160});
+  GameObject* panel = UiImage(canvas, "ShopPanel", "panel_shop", kPanelPosition, kPanelSize)->gameObject();
+  panel->SetActive(false);
+  open->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(true); });
+  auto* shop = panel->AddComponent<ShopManager>();
+  shop->load = catalogue;
+  shop->card = CardTemplate(scene);
+  shop->cardOrganization = OrganizationCardTemplate(scene);
+
+  Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
+  back->onClick.AddPersistentListener(shop, [](ShopManager& s) {
+    s.gameObject()->SetActive(false);
+    s.ClearAll();
+  });
+  shop->backButton = back->gameObject();
+
+  const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
+  shop->parentLiquids = CardRow(panel, "Liquids", 500, 450, cardSpacing, kCardOverhang);
+  shop->parentVapes = CardRow(panel, "Vapes", 30, 450, cardSpacing, kCardOverhang);
+  shop->parentLiquidsOrg = CardRow(panel, "LiquidOrganizations", -320, 220, kCardGap, 0);
+  shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, kCardGap, 0);
+  shop->characterPanel = CardRow(panel, "Sellers", -775, 180, kCardGap, 0);
+  shop->parentCharacter = shop->characterPanel;
+  BuildItemView(panel, shop);
+
+  // The money offer opens over the shop, so it is drawn after it.
+  GameObject* donate = catalogue->donateShop;
+  donate->transform().SetAsLastSibling();
+  UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120})
+      ->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+}

@@ -1,0 +1,126 @@
+#include "shop/CardInfo.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/UuidSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/LocalizationManager.h"
+#include "shop/RotationInventory.h"
+#include "state/Load.h"
+#include "state/Saturating.h"
+#include "state/SaveData.h"
+#include "state/UpdateUI.h"
+
+void CardInfo::Reflect(FieldVisitor& v) {
+  v("nameCard", nameCard);
+  v("icon", icon);
+  v("price", price);
+  v("whatIsIt", whatIsIt);
+  v("count", count);
+  v("itemView", itemView);
+  v("itemSpawn", itemSpawn);
+  v("textItem", textItem);
+  v("nameOrg", nameOrg);
+  v("image", image);
+  v("nameText", nameText);
+  v("priceText", priceText);
+  v("blockedText", blockedText);
+  v("parentBlock", parentBlock);
+  v("parentNotBlock", parentNotBlock);
+  v("button", button);
+  v("viewButton", viewButton);
+  v("viewButton3D", viewButton3D);
+  v("data", data);
+}
+
+template <class T>
+static T& Required(T* found, const char* what) {
+  if (!found) throw std::runtime_error(std::string("no ") + what + " in the scene");
+  return *found;
+}
+
+void CardInfo::ChangeInfo() {
+  data = scene()->FindObjectOfType<SaveData>();
+  Required(data, "SaveData");
+  nameText->text = nameCard;
+  image->sprite = icon;
+  priceText->text = std::to_string(price);
+
+  parentBlock->SetActive(true);
+  parentNotBlock->SetActive(false);
+  blockedText->text = LocalizationManager::GetLocalizedValue("StrikeContractLockuot") + " " + nameOrg;
+  // A product of no organization (an empty name) needs no contract.
+  bool unblocked = nameOrg.empty();
+  for (const OrganizationsSave& contract : data->saveGames.organizationsSaves) {
+    if (contract.nameOrganization == nameOrg) unblocked = true;
+  }
+  if (unblocked) {
+    parentBlock->SetActive(false);
+    parentNotBlock->SetActive(true);
+  }
+
+  button->onClick.AddListener([this] { Sale(); });
+  viewButton->onClick.AddListener([this] { OnViewItem(); });
+  viewButton3D->onClick.AddListener([this] { OnViewItem(); });
+}
+
+// A missing effect does not stop the purchase: the record must still reach the file.
+static void PlaySound(Scene& scene, const char* objectName) {
+  GameObject* holder = scene.Find(objectName);
+  AudioSource* source = holder ? holder->GetComponent<AudioSource>() : nullptr;
+  if (!source) {
+    scene.log().Error(std::string("no sound source \"") + objectName + "\" in the scene");
+    return;
+  }
+  source->Play();
+}
+
+void CardInfo::Sale() {
+  // Everything the purchase needs is found before anything changes.
+  SaveGame& record = Required(data, "SaveData").saveGames;
+  Load& load = Required(scene()->FindObjectOfType<Load>(), "Load");
+  UpdateUI& display = Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI");
+
+  const bool canPay = record.money >= price;
+  if (whatIsIt == WhatIsIt::vape && canPay) {
+    std::string id = Required(scene()->platform().uuids, "UUID source").NewUuid();
+    record.money = SubtractSaturated(record.money, price);
+    record.vapes.emplace_back(std::move(id), nameCard, count);
+    load.LoadVapeOfSave();
+  } else if (whatIsIt == WhatIsIt::liquids && canPay) {
+    std::string id = Required(scene()->platform().uuids, "UUID source").NewUuid();
+    record.money = SubtractSaturated(record.money, price);
+    record.liquids.emplace_back(std::move(id), nameCard, count);
+    load.LoadLiquidOfSave();
+  } else {
+    Required(load.donateShop, "money offer panel").SetActive(true);
+    display.UpdateResourseUI();
+    return;
+  }
+  if (record.sound) PlaySound(*scene(), "BuyShopItem");
+  if (!data->Save()) return;
+  display.UpdateResourseUI();
+}
+
+void CardInfo::OnViewItem() {
+  if (Required(data, "SaveData").saveGames.sound) PlaySound(*scene(), "ClickButton");
+  Required(itemView, "3D view").SetActive(true);
+  const GameObject& model = Required(itemSpawn, "product model");
+  GameObject* copy = scene()->Instantiate(model, {0, 0, 0}, QuaternionIdentity(), itemView);
+  const Transform& pose = model.transform();
+  copy->transform().SetLocalPosition({pose.localPosition().x, kViewY, kViewZ});
+  copy->transform().SetLocalRotation(pose.localRotation());
+  copy->transform().SetLocalScale({kViewScale, kViewScale, kViewScale});
+  auto& rotation = Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product");
+  rotation.SetEnabled(true);
+  rotation.isShop = true;
+  textItem->text = nameCard;
+}

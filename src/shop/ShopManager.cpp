@@ -1,0 +1,102 @@
+#include "shop/ShopManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shop/CardInfo.h"
+#include "state/Load.h"
+#include "state/ProductInformation.h"
+
+void ShopManager::Reflect(FieldVisitor& v) {
+  v("load", load);
+  v("parentLiquids", parentLiquids);
+  v("parentVapes", parentVapes);
+  v("parentLiquidsOrg", parentLiquidsOrg);
+  v("parentVapesOrg", parentVapesOrg);
+  v("parentCharacter", parentCharacter);
+  v("buttonOrganizationContract", buttonOrganizationContract);
+  v("descriptionOrganization", descriptionOrganization);
+  v("logoOrganization", logoOrganization);
+  v("card", card);
+  v("cardOrganization", cardOrganization);
+  v("itemView", itemView);
+  v("textItem", textItem);
+  v("organizationView", organizationView);
+  v("backButton", backButton);
+  v("secondBackButton", secondBackButton);
+  v("parentTasks", parentTasks);
+  v("organiztionItem", organiztionItem);
+  v("clickPanel", clickPanel);
+  v("clickContract", clickContract);
+  v("characterPanel", characterPanel);
+  v("characterCard", characterCard);
+  v("backCharacterPanel", backCharacterPanel);
+  v("parentCharacterSpawn", parentCharacterSpawn);
+  v("characterButton", characterButton);
+  v("mainMenuCharacter", mainMenuCharacter);
+  v("iconMoney", iconMoney);
+  v("selectAudio", selectAudio);
+  v("buyAudio", buyAudio);
+}
+
+void ShopManager::OnEnable() {
+  LiquidsGenerator();
+  VapesGenerator();
+}
+
+void ShopManager::LiquidsGenerator() {
+  if (!load) throw std::logic_error("the shop has no catalogue configured");
+  Generate(load->liquidsGameObjects, parentLiquids);
+}
+
+void ShopManager::VapesGenerator() {
+  if (!load) throw std::logic_error("the shop has no catalogue configured");
+  Generate(load->vapesGameObjects, parentVapes);
+}
+
+void ShopManager::Generate(const std::vector<GameObject*>& models, GameObject* parent) {
+  if (!card || !parent) throw std::logic_error("the shop has no card template or card container");
+  for (GameObject* model : models) {
+    const auto* product = model->GetComponent<ProductInformation>();
+    if (!product) throw std::runtime_error("product model \"" + model->name + "\" has no ProductInformation");
+    GameObject* copy = scene()->Instantiate(*card, {0, 0, 0}, QuaternionIdentity(), parent);
+    auto* info = copy->GetComponent<CardInfo>();
+    if (!info) throw std::logic_error("the card template has no CardInfo on its root");
+    info->whatIsIt = product->whatIsIt;
+    info->itemSpawn = model;
+    info->itemView = itemView;
+    info->nameOrg = product->nameOrganization;
+    info->textItem = textItem;
+    info->nameCard = model->name;
+    info->icon = product->sprite;
+    info->count = product->amountForSale;
+    info->price = product->amountForBuy;
+    copy->transform().SetLocalScale({kCardScale, kCardScale, kCardScale});
+    info->ChangeInfo();
+  }
+}
+
+// Children stay among their parent's children until the end of the frame; a rebuild in the same
+// frame appends after them.
+static void DestroyChildren(Scene& scene, GameObject* parent) {
+  if (!parent) return;
+  const Transform& t = parent->transform();
+  for (int i = 0; i < t.childCount(); ++i) scene.Destroy(t.GetChild(i)->gameObject());
+}
+
+void ShopManager::ClearAll() {
+  for (GameObject* parent : {parentLiquids, parentVapes, parentLiquidsOrg, parentVapesOrg, parentCharacter}) {
+    DestroyChildren(*scene(), parent);
+  }
+}
+
+void ShopManager::LoadAll() {
+  ClearAll();
+  LiquidsGenerator();
+  VapesGenerator();
+}
