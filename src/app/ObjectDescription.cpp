@@ -24,7 +24,7 @@ static std::string SegmentOf(const GameObject& object) {
   const bool plain = sameName <= 1 && !object.name.empty() && object.name.find('/') == std::string::npos &&
                      object.name[0] != '#';
   if (plain) return object.name;
-  return "#" + std::to_string(object.transform().GetSiblingIndex());
+  return std::string("#").append(std::to_string(object.transform().GetSiblingIndex()));
 }
 
 std::string ObjectPath(const GameObject& object) {

@@ -13,7 +13,7 @@ static std::optional<int> ParseIndex(std::string_view digits) {
   return n;
 }
 
-static std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+static std::string Quoted(std::string_view s) { return std::string("\"").append(s).append("\""); }
 
 // The children of an object, or the scene's roots for null; inactive ones included.
 static GameObject* Child(const Scene& scene, GameObject* parent, std::string_view segment) {
@@ -145,7 +145,7 @@ std::variant<Target, std::string> ResolveTarget(const Scene& scene, std::string_
     auto asPath = FollowPath(scene, nullptr, text, text);
     if (std::holds_alternative<Target>(asPath)) return asPath;
     return "no active component " + std::string(typeName) +
-           (index ? "#" + std::to_string(index) : "") + " in the scene";
+           (index ? std::string("#").append(std::to_string(index)) : "") + " in the scene";
   }
   return FollowPath(scene, nullptr, text, text);
 }

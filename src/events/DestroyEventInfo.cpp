@@ -33,7 +33,7 @@ void DestroyEventInfo::OnSpawnGameObject(std::int32_t count, std::int32_t type) 
     if (Vibration* vibration = scene()->platform().vibration) vibration->Vibrate();
   }
 
-  text->text = (count > 0 ? "+" : "") + std::to_string(count);
+  text->text = std::string(count > 0 ? "+" : "").append(std::to_string(count));
 }
 
 void DestroyEventInfo::LastLiveGameObject() { scene()->Destroy(gameObject()); }

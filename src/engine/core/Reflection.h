@@ -280,7 +280,7 @@ struct FieldTraits {
       }
       for (std::size_t i = 0; i < n; ++i) {
         if (!FieldTraits<E>::ReadJson(&v[i], JsonArrayAt(json, i), context, error)) {
-          error = "[" + std::to_string(i) + "]: " + error;
+          error = std::string("[").append(std::to_string(i)).append("]: ").append(error);
           return false;
         }
       }
