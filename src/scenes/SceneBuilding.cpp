@@ -1,6 +1,7 @@
 #include "scenes/SceneBuilding.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,4 +24,8 @@ Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 pos
   Text* label = UiBox(parent, std::move(name), position, size)->AddComponent<Text>();
   label->text = std::move(text);
   return label;
+}
+
+Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
+  return UiImage(parent, std::move(name), std::move(sprite), position, size)->gameObject()->AddComponent<Button>();
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 
 class GameObject;
+class Button;
 class Image;
 class Text;
 
@@ -13,3 +14,5 @@ GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector
 Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size);
 // A UI rectangle showing a text.
 Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position, Vector2 size);
+// A UI rectangle showing a picture that is a button.
+Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size);

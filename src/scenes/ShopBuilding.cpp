@@ -29,10 +29,6 @@ static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
 
-static Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
-  return UiImage(parent, std::move(name), std::move(sprite), position, size)->gameObject()->AddComponent<Button>();
-}
-
 // A row that the finger scrolls sideways; returns its content, the container of the cards.
 static GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
                            float overhang) {

@@ -1,0 +1,8 @@
+#pragma once
+
+class GameObject;
+class LocalizationManager;
+
+// The language panel, hidden until its button on the canvas opens it: one button per language,
+// each on an object named with its code.
+void BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager);
