@@ -64,21 +64,8 @@ class EventsFixture : public CatalogueFixture {
     EngineFixture::Load([record](Scene& s) {
       GameObject* l10n = s.CreateObject("LocalizationManager");
       l10n->AddComponent<LocalizationManager>();
-      GameObject* state = s.CreateObject("State");
-      auto* store = state->AddComponent<SaveData>();
-      store->startingRecord = record;
-      ::Load* catalogue = state->AddComponent<::Load>();
-      catalogue->contentTypes = &ContentTypes();
-      catalogue->liquidTag = "LiquidSlot";
-      catalogue->vapeTag = "VapeSlot";
-      for (int i = 0; i < 3; ++i) {
-        GameObject* liquid = s.CreateObject("L" + std::to_string(i));
-        liquid->tag = "LiquidSlot";
-        catalogue->liquidParent.push_back(liquid);
-        GameObject* vape = s.CreateObject("V" + std::to_string(i));
-        vape->tag = "VapeSlot";
-        catalogue->vapeParent.push_back(vape);
-      }
+      ::Load* catalogue = BuildCatalogue(s, record);
+      SaveData* store = catalogue->gameObject()->GetComponent<SaveData>();
       GameObject* sounds = s.CreateObject("Audio");
       sounds->CreateChild("Sound");
       BuildEvents(s, sounds, store, catalogue);

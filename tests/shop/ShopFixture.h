@@ -99,32 +99,12 @@ class ShopFixture : public CatalogueFixture {
     GameObject* localization = s.CreateObject("LocalizationManager");
     localization->AddComponent<LocalizationManager>();
 
-    GameObject* state = s.CreateObject("State");
-    auto* store = state->AddComponent<SaveData>();
-    store->startingRecord = record;
-    auto* catalogue = state->AddComponent<::Load>();
-    catalogue->contentTypes = &ContentTypes();
-    catalogue->liquidTag = "LiquidSlot";
-    catalogue->vapeTag = "VapeSlot";
-    for (int i = 0; i < 3; ++i) {
-      GameObject* liquid = s.CreateObject("L" + std::to_string(i));
-      liquid->tag = "LiquidSlot";
-      catalogue->liquidParent.push_back(liquid);
-      GameObject* vape = s.CreateObject("V" + std::to_string(i));
-      vape->tag = "VapeSlot";
-      catalogue->vapeParent.push_back(vape);
-    }
+    ::Load* catalogue = BuildCatalogue(s, record);
+    SaveData* store = catalogue->gameObject()->GetComponent<SaveData>();
     catalogue->donateShop = s.CreateObject("Donate");
     catalogue->donateShop->SetActive(false);
 
-    auto* ui = s.CreateObject("Display")->AddComponent<UpdateUI>();
-    ui->data = store;
-    ui->_money = s.CreateObject("Money")->AddComponent<Text>();
-    ui->_rutation = s.CreateObject("Rutation")->AddComponent<Text>();
-    ui->rutationIcon = s.CreateObject("Icon")->AddComponent<Image>();
-    ui->rutationPanel = s.CreateObject("Panel")->AddComponent<Image>();
-    ui->music = s.CreateObject("Music");
-    ui->sound = s.CreateObject("SoundSwitch");
+    BuildDisplay(s, store);
     for (const char* name : {"BuyShopItem", "ClickButton"}) {
       auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
       source->clip = name;

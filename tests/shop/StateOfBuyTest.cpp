@@ -11,14 +11,7 @@ class StateOfBuyTest : public EventsFixture {
   StateOfBuy& StartSales(const SaveGame& starting) {
     StartEvents(starting);
     Scene& s = *engine->scene();
-    auto* ui = s.CreateObject("Display")->AddComponent<UpdateUI>();
-    ui->data = s.FindObjectOfType<SaveData>();
-    ui->_money = s.CreateObject("Money")->AddComponent<Text>();
-    ui->_rutation = s.CreateObject("Rutation")->AddComponent<Text>();
-    ui->rutationIcon = s.CreateObject("Icon")->AddComponent<Image>();
-    ui->rutationPanel = s.CreateObject("Panel")->AddComponent<Image>();
-    ui->music = s.CreateObject("Music");
-    ui->sound = s.CreateObject("Sound");
+    UpdateUI* ui = BuildDisplay(s, s.FindObjectOfType<SaveData>());
     auto* sales = s.CreateObject("Sales")->AddComponent<StateOfBuy>();
     sales->data = ui->data;
     sales->load = &catalogue();

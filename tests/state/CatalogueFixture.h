@@ -6,9 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/MemoryPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/ContentTypes.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
+#include "state/UpdateUI.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -39,23 +42,40 @@ class CatalogueFixture : public EngineFixture {
 
   // The scene, starting from this record (a first start: the record stays in memory as given).
   ::Load& Start(const SaveGame& record) {
-    Scene& scene = EngineFixture::Load([record](Scene& s) {
-      GameObject* state = s.CreateObject("State");
-      state->AddComponent<SaveData>()->startingRecord = record;
-      ::Load* catalogue = state->AddComponent<::Load>();
-      catalogue->contentTypes = &ContentTypes();
-      catalogue->liquidTag = "LiquidSlot";
-      catalogue->vapeTag = "VapeSlot";
-      for (int i = 0; i < 3; ++i) {
-        GameObject* liquid = s.CreateObject("L" + std::to_string(i));
-        liquid->tag = "LiquidSlot";
-        catalogue->liquidParent.push_back(liquid);
-        GameObject* vape = s.CreateObject("V" + std::to_string(i));
-        vape->tag = "VapeSlot";
-        catalogue->vapeParent.push_back(vape);
-      }
-    });
+    Scene& scene = EngineFixture::Load([record](Scene& s) { BuildCatalogue(s, record); });
     return *scene.FindObjectOfType<::Load>();
+  }
+
+  // The store and the catalogue on one object, and two shelves of three tagged slots.
+  static ::Load* BuildCatalogue(Scene& s, const SaveGame& record) {
+    GameObject* state = s.CreateObject("State");
+    state->AddComponent<SaveData>()->startingRecord = record;
+    ::Load* catalogue = state->AddComponent<::Load>();
+    catalogue->contentTypes = &ContentTypes();
+    catalogue->liquidTag = "LiquidSlot";
+    catalogue->vapeTag = "VapeSlot";
+    for (int i = 0; i < 3; ++i) {
+      GameObject* liquid = s.CreateObject("L" + std::to_string(i));
+      liquid->tag = "LiquidSlot";
+      catalogue->liquidParent.push_back(liquid);
+      GameObject* vape = s.CreateObject("V" + std::to_string(i));
+      vape->tag = "VapeSlot";
+      catalogue->vapeParent.push_back(vape);
+    }
+    return catalogue;
+  }
+
+  // A display of the store's numbers on plain labels, with its music and sound objects.
+  static UpdateUI* BuildDisplay(Scene& s, SaveData* store) {
+    auto* ui = s.CreateObject("Display")->AddComponent<UpdateUI>();
+    ui->data = store;
+    ui->_money = s.CreateObject("Money")->AddComponent<Text>();
+    ui->_rutation = s.CreateObject("Rutation")->AddComponent<Text>();
+    ui->rutationIcon = s.CreateObject("Icon")->AddComponent<Image>();
+    ui->rutationPanel = s.CreateObject("Panel")->AddComponent<Image>();
+    ui->music = s.CreateObject("Music");
+    ui->sound = s.CreateObject("SoundSwitch");
+    return ui;
   }
 
   // The next start is a first start: no marker, no save file.

@@ -2,51 +2,24 @@
 
 #include <climits>
 
-#include "engine/core/Scene.h"
-#include "engine/platform/Folders.h"
-#include "engine/platform/MemoryPrefs.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "state/SaveData.h"
-#include "state/UpdateUI.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "state/CatalogueFixture.h"
 
-class UpdateUITest : public EngineFixture {
+class UpdateUITest : public CatalogueFixture {
  protected:
-  UpdateUITest() {
-    folders.persistentDataPath = data.path();
-    platform.prefs = &prefs;
-    platform.folders = &folders;
-  }
-
   // A first start each time, so that the store keeps this record.
   UpdateUI& Start(const SaveGame& record) {
-    prefs.DeleteKey(SaveData::kPrefsKey);
-    std::filesystem::remove_all(data.path());  // no save file either: a new game
-    std::filesystem::create_directories(data.path());
+    ForgetSavedGame();
     Scene& scene = Load([record](Scene& s) {
       auto* store = s.CreateObject("State")->AddComponent<SaveData>();
       store->startingRecord = record;
-      auto* ui = s.CreateObject("Display")->AddComponent<UpdateUI>();
-      ui->data = store;
-      ui->_money = s.CreateObject("Money")->AddComponent<Text>();
-      ui->_rutation = s.CreateObject("Rutation")->AddComponent<Text>();
-      ui->rutationIcon = s.CreateObject("Icon")->AddComponent<Image>();
-      ui->rutationPanel = s.CreateObject("Panel")->AddComponent<Image>();
+      UpdateUI* ui = BuildDisplay(s, store);
       ui->_badRutationIcon = "badIcon";
       ui->_goodRutationIcon = "goodIcon";
       ui->_badRutationPanel = "badPanel";
       ui->_goodRutationPanel = "goodPanel";
-      ui->music = s.CreateObject("Music");
-      ui->sound = s.CreateObject("Sound");
     });
     return *scene.FindObjectOfType<UpdateUI>();
   }
-
-  TempDir data;
-  Folders folders;
-  MemoryPrefs prefs;
 };
 
 TEST_F(UpdateUITest, ShowsShortFormsAndTheLookOfTheReputationsSign) {
