@@ -24,7 +24,7 @@ static fs::path HomeFromUserDatabase() {
 }
 
 fs::path DefaultDataFolder(const char* xdgDataHome, const char* home) {
-  // The XDG base directory specification: a relative XDG_DATA_HOME is invalid and ignored.
+  // XDG base directories: a relative XDG_DATA_HOME is invalid and ignored.
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
     return fs::path(xdgDataHome) / "mistmarket";
   }

@@ -8,19 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ObjectTree.h"
-
-class TreePaths final : public FieldReadContext {
- public:
-  explicit TreePaths(GameObject& root) : root_(root) {}
-  GameObject* ObjectAt(std::string_view path) const override {
-    if (path.empty()) return &root_;
-    Transform* t = root_.transform().Find(path);
-    return t ? t->gameObject() : nullptr;
-  }
-
- private:
-  GameObject& root_;
-};
+#include "engine/resources/TreePaths.h"
 
 struct PendingFields {
   Component* component;

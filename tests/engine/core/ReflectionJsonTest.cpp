@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/TreePaths.h"
 
 class Smoke : public ComponentOf<Smoke> {};
 
@@ -35,23 +36,10 @@ class Product : public ComponentOf<Product> {
   }
 };
 
-class ChildPaths : public FieldReadContext {
- public:
-  explicit ChildPaths(GameObject& root) : root_(root) {}
-  GameObject* ObjectAt(std::string_view path) const override {
-    if (path.empty()) return &root_;
-    Transform* t = root_.transform().Find(path);
-    return t ? t->gameObject() : nullptr;
-  }
-
- private:
-  GameObject& root_;
-};
-
 static std::string Read(Product& p, const char* text) {
   const auto json = nlohmann::ordered_json::parse(text);
   std::string error;
-  ChildPaths paths(*p.gameObject());
+  TreePaths paths(*p.gameObject());
   ReadFieldsFromJson(ListFields(p), JsonView{&json}, paths, error);
   return error;
 }
