@@ -13,11 +13,11 @@
 // (the game then takes its own fallback, as it does for a phone set to a language it lacks).
 std::string LanguageNameFromLocale(std::string_view localeOrName);
 
-// The locale the desktop session asks for: LC_ALL, else LC_MESSAGES, else LANG (empty values
+// The locale the desktop user asks for: LC_ALL, else LC_MESSAGES, else LANG (empty values
 // count as unset, as in POSIX); empty when none is set.
 std::string LocaleFromEnvironment();
 
-// The desktop's device: the language of the session's locale, platform Other.
+// The desktop's device: the language of the user's locale, platform Other.
 class DesktopDevice final : public Device {
  public:
   DesktopDevice() : DesktopDevice(LanguageNameFromLocale(LocaleFromEnvironment())) {}

@@ -20,7 +20,7 @@ struct DesktopPlatformOptions {
 };
 
 // The real services of a desktop run: log to standard error, prefs.json in the data folder,
-// the session's language, no vibration, links through xdg-open, numbers from the seed (given
+// the user's language, no vibration, links through xdg-open, numbers from the seed (given
 // or taken from the clock), UUIDs from std::random_device. No audio yet.
 class DesktopPlatform {
  public:
