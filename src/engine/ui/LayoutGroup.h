@@ -22,17 +22,24 @@ class LayoutGroup : public Component {
   }
 
   // The size the group needs for its children and padding, in canvas units.
-  virtual Vector2 PreferredSize() const = 0;
+  Vector2 PreferredSize() const;
   // Sets the children's boxes.
-  virtual void Arrange() = 0;
+  void Arrange();
+  // The same, when the size of the group's own box is known (the layout pass knows it).
+  virtual Vector2 PreferredSizeAt(Vector2 ownSize) const = 0;
+  virtual void ArrangeAt(Vector2 ownSize) = 0;
 
  protected:
   RectTransform* rectTransform() const;
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Valid until the next call on this group; the list is kept to spare an allocation per pass.
+  const std::vector<RectTransform*>& LayoutChildren() const;
   // The box less the padding.
-  Vector2 InnerSize() const;
+  Vector2 InnerSize(Vector2 ownSize) const;
   // Puts a child at offset (x right, y down) from the top-left corner of the box, at that size.
   static void Place(RectTransform& child, Vector2 offsetFromTopLeft, Vector2 size);
   // The alignment as fractions measured from the top-left corner (x right, y down).
   Vector2 AlignmentFromTopLeft() const;
+
+ private:
+  mutable std::vector<RectTransform*> children_;
 };

@@ -14,6 +14,8 @@ class Scene;
 // What a layout group or a size fitter reads of a box: a LayoutElement's preferred size where set,
 // else the preferred size of the layout group on the object, else the box's current size.
 Vector2 PreferredSizeOf(const RectTransform& rect);
+// The same, for a box whose current size is known.
+Vector2 PreferredSizeOf(const RectTransform& rect, Vector2 currentSize);
 
 // Fits sizes, places the children of layout groups, keeps scroll contents in bounds and writes
 // the Transforms, from the object down (active objects only).
