@@ -1,7 +1,5 @@
 #include "engine/ui/UiLayout.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -85,20 +83,36 @@ void RebuildLayout(GameObject& o) {
 }
 
 void RebuildAllLayouts(const Scene& scene) {
-  for (Canvas* c : CanvasesInDrawOrder(scene)) RebuildLayout(*c->gameObject());
+  std::vector<Canvas*> canvases;
+  RebuildAllLayouts(scene, canvases);
+}
+
+void RebuildAllLayouts(const Scene& scene, std::vector<Canvas*>& canvases) {
+  CanvasesInDrawOrder(scene, canvases);
+  for (Canvas* c : canvases) RebuildLayout(*c->gameObject());
 }
 
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
   std::vector<Canvas*> canvases;
+  CanvasesInDrawOrder(scene, canvases);
+  return canvases;
+}
+
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into) {
+  into.clear();
   scene.ForEachActive([&](const GameObject& o) {
     for (const auto& c : o.components()) {
       if (typeid(*c) != typeid(Canvas)) continue;
       auto* canvas = static_cast<Canvas*>(c.get());
-      if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+      if (canvas->enabled() && canvas->isRootCanvas()) into.push_back(canvas);
     }
     return true;
   });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
+  // A stable insertion sort: a scene has a handful of canvases, and it needs no buffer.
+  for (std::size_t i = 1; i < into.size(); ++i) {
+    Canvas* c = into[i];
+    std::size_t j = i;
+    for (; j > 0 && into[j - 1]->sortingOrder > c->sortingOrder; --j) into[j] = into[j - 1];
+    into[j] = c;
+  }
 }

@@ -21,7 +21,10 @@ Vector2 PreferredSizeOf(const RectTransform& rect, Vector2 currentSize);
 // the Transforms, from the object down (active objects only).
 void RebuildLayout(GameObject& root);
 void RebuildAllLayouts(const Scene& scene);
+// The same, listing the canvases in a vector kept by the caller (no allocation once it has grown).
+void RebuildAllLayouts(const Scene& scene, std::vector<Canvas*>& canvases);
 
 // The enabled root canvases of the scene's active objects, in drawing order (sortingOrder, then
 // scene order): the last one is on top.
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
+void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into);

@@ -20,7 +20,7 @@ static T* EnabledInParents(GameObject* o) {
 }
 
 void UiPointer::LayOut() const {
-  RebuildAllLayouts(scene_);
+  RebuildAllLayouts(scene_, canvases_);
   laidOutFrame_ = scene_.engine().time().frameCount;
 }
 

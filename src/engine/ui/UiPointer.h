@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
 
+class Canvas;
 class GameObject;
 class Scene;
 class ScrollRect;
@@ -49,6 +51,7 @@ class UiPointer final : public SceneSystem {
 
   Scene& scene_;
   mutable long long laidOutFrame_ = -1;
+  mutable std::vector<Canvas*> canvases_;  // the pass's list, kept to spare an allocation a frame
   bool pressed_ = false;
   bool dragging_ = false;
   Vector2 pressPosition_{0, 0};
