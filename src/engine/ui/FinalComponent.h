@@ -9,8 +9,12 @@
 template <class T>
 T* FinalComponent(const GameObject& o) {
   static_assert(std::is_final_v<T>, "only a final class is matched by its exact type");
+  const std::type_info& wanted = typeid(T);
   for (const auto& c : o.components()) {
-    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    const std::type_info& type = typeid(*c);
+    // Names that differ in their first letter are different types: no call to compare them.
+    if (type.name()[0] != wanted.name()[0]) continue;
+    if (type == wanted) return static_cast<T*>(c.get());
   }
   return nullptr;
 }

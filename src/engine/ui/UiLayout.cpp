@@ -101,6 +101,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
 void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into) {
   into.clear();
   scene.ForEachActive([&](const GameObject& o) {
+    // FinalComponent finds the first; an object may hold more than one canvas.
+    if (!FinalComponent<Canvas>(o)) return true;
     for (const auto& c : o.components()) {
       if (typeid(*c) != typeid(Canvas)) continue;
       auto* canvas = static_cast<Canvas*>(c.get());
