@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPointer.h"
 
@@ -26,13 +27,16 @@ void Canvas::Start() {
 
 bool Canvas::isRootCanvas() const {
   const Transform* p = transform().parent();
-  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+  for (; p; p = p->parent()) {
+    if (FinalComponent<Canvas>(*p->gameObject())) return false;
+  }
+  return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (const Transform* t = transform().parent(); t; t = t->parent()) {
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    if (Canvas* c = FinalComponent<Canvas>(*t->gameObject())) root = c;
   }
   return root;
 }
@@ -52,6 +56,11 @@ float Canvas::scaleFactor() const {
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(logWidth + (logHeight - logWidth) * t);
+}
+
+RectTransform::Placement Canvas::placement() const {
+  const Vector2 s = size();
+  return {s * 0.5f, {1, 1}, s, {0.5f, 0.5f}, const_cast<Canvas*>(this)};
 }
 
 void Canvas::SyncTransform() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
 
 // The root of a UI tree, drawn over the 3D world in screen space. Its canvas units are scaled to
 // the screen like a common canvas scaler: the scale factor blends (in log space) the width ratio
@@ -8,7 +9,7 @@
 // 1: height). Several canvases are drawn by sortingOrder, higher on top (equal: scene order).
 // A Canvas inside another is laid out as a plain rect of its parent; the outer one sorts the tree.
 // Disabling a Canvas hides its tree (it is neither drawn nor hit).
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
  public:
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;
@@ -29,6 +30,8 @@ class Canvas : public ComponentOf<Canvas> {
   // The screen in pixels, and in canvas units.
   Vector2 screenSize() const;
   Vector2 size() const { return screenSize() / scaleFactor(); }
+  // The box of a root canvas: the whole screen, in canvas units.
+  RectTransform::Placement placement() const;
 
   // A root canvas drives its Transform: at the screen centre, scaled by scaleFactor, so that the
   // world position of a UI object is its pivot in screen pixels.

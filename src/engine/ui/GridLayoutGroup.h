@@ -22,8 +22,11 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
   }
 
   // Flexible grids keep their current width and grow in height.
-  Vector2 PreferredSize() const override;
-  void Arrange() override;
+  Vector2 PreferredSizeAt(Vector2 ownSize) const override;
+  void ArrangeAt(Vector2 ownSize) override;
 
   int ColumnCount(int childCount) const;
+
+ private:
+  int ColumnCountAt(int childCount, Vector2 ownSize) const;
 };

@@ -19,8 +19,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     v("childControlHeight", childControlHeight);
   }
 
-  Vector2 PreferredSize() const override;
-  void Arrange() override;
+  Vector2 PreferredSizeAt(Vector2 ownSize) const override;
+  void ArrangeAt(Vector2 ownSize) override;
 
  protected:
   // 0: a row, 1: a column.
@@ -28,6 +28,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  private:
   bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-  // The size of a child in the run, when the inner size across is that.
-  Vector2 ChildSize(const RectTransform& child, float innerAcross, bool forPreferred) const;
+  // The size of a child in the run, when the group's box and the inner size across are those.
+  Vector2 ChildSize(const RectTransform& child, Vector2 ownSize, float innerAcross, bool forPreferred) const;
+
+  std::vector<Vector2> sizes_;  // kept between passes to spare an allocation
 };

@@ -3,7 +3,7 @@
 
 // Overrides what a layout group reads of a child: its preferred size (negative: not set), or
 // leaves the child out of the layout altogether.
-class LayoutElement : public ComponentOf<LayoutElement> {
+class LayoutElement final : public ComponentOf<LayoutElement> {
  public:
   bool ignoreLayout = false;
   float preferredWidth = -1;

@@ -1,30 +1,36 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
-RectTransform* LayoutGroup::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::rectTransform() const { return FinalComponent<RectTransform>(*gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> children;
+// A group without a box of its own measures as empty.
+static Vector2 OwnSize(const RectTransform* rt) { return rt ? rt->rect().size() : Vector2(0, 0); }
+
+Vector2 LayoutGroup::PreferredSize() const { return PreferredSizeAt(OwnSize(rectTransform())); }
+
+void LayoutGroup::Arrange() { ArrangeAt(OwnSize(rectTransform())); }
+
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  children_.clear();
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject* child = t.GetChild(i)->gameObject();
     if (!child->activeSelf()) continue;
-    auto* rt = child->GetComponent<RectTransform>();
+    auto* rt = FinalComponent<RectTransform>(*child);
     if (!rt) continue;
-    const auto* element = child->GetComponent<LayoutElement>();
+    const auto* element = rt->parts().element;
     if (element && element->enabled() && element->ignoreLayout) continue;
-    children.push_back(rt);
+    children_.push_back(rt);
   }
-  return children;
+  return children_;
 }
 
-Vector2 LayoutGroup::InnerSize() const {
-  const RectTransform* rt = rectTransform();
-  const Vector2 size = rt ? rt->rect().size() : Vector2(0, 0);
-  return size - Vector2(padding.horizontal(), padding.vertical());
+Vector2 LayoutGroup::InnerSize(Vector2 ownSize) const {
+  return ownSize - Vector2(padding.horizontal(), padding.vertical());
 }
 
 void LayoutGroup::Place(RectTransform& child, Vector2 offset, Vector2 size) {

@@ -2,6 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FinalComponent.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 void RectTransform::Reflect(FieldVisitor& v) {
   v("anchorMin", anchorMin);
@@ -11,17 +16,35 @@ void RectTransform::Reflect(FieldVisitor& v) {
   v("sizeDelta", sizeDelta);
 }
 
-static Canvas* RootCanvasOn(const GameObject& o) {
-  Canvas* c = o.GetComponent<Canvas>();
+const RectTransform::Parts& RectTransform::parts() const {
+  const GameObject& o = *gameObject();
+  if (partsOf_ != o.components().size()) {
+    parts_.canvas = FinalComponent<Canvas>(o);
+    parts_.fitter = FinalComponent<ContentSizeFitter>(o);
+    parts_.group = o.GetComponent<LayoutGroup>();
+    parts_.scroll = FinalComponent<ScrollRect>(o);
+    parts_.element = FinalComponent<LayoutElement>(o);
+    partsOf_ = o.components().size();
+  }
+  return parts_;
+}
+
+static Canvas* RootCanvasOn(const RectTransform& rt) {
+  Canvas* c = rt.parts().canvas;
   return c && c->isRootCanvas() ? c : nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
-  if (RootCanvasOn(*gameObject())) return nullptr;
+  if (RootCanvasOn(*this)) return nullptr;
   for (const Transform* t = transform().parent(); t; t = t->parent()) {
-    if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;
+    if (auto* r = FinalComponent<RectTransform>(*t->gameObject())) return r;
   }
   return nullptr;
+}
+
+RectTransform::Placement RectTransform::ParentPlacement() const {
+  const RectTransform* parent = parentRect();
+  return parent ? parent->placement() : None();
 }
 
 Canvas* RectTransform::canvas() const { return placement().canvas; }
@@ -38,17 +61,16 @@ Vector2 RectTransform::LocalPivot(const Placement& parent) const {
 }
 
 RectTransform::Placement RectTransform::placement() const {
-  if (Canvas* c = RootCanvasOn(*gameObject())) {
-    const Vector2 size = c->size();
-    return {size * 0.5f, {1, 1}, size, {0.5f, 0.5f}, c};
-  }
-  const RectTransform* parent = parentRect();
-  const Placement p = parent ? parent->placement() : Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}, nullptr};
+  if (Canvas* c = RootCanvasOn(*this)) return c->placement();
+  return PlacementIn(ParentPlacement());
+}
+
+RectTransform::Placement RectTransform::PlacementIn(const Placement& p) const {
   const Vector3 ls = transform().localScale();
   Placement mine;
   mine.pivotPosition = p.pivotPosition + p.scale * LocalPivot(p);
   mine.scale = p.scale * Vector2(ls.x, ls.y);
-  mine.size = p.size * (anchorMax - anchorMin) + sizeDelta;
+  mine.size = SizeIn(p.size);
   mine.pivot = pivot;
   mine.canvas = p.canvas;
   return mine;
@@ -68,10 +90,7 @@ Rect RectTransform::GetScreenRect() const {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-Vector2 RectTransform::ParentSize() const {
-  const RectTransform* parent = parentRect();
-  return parent ? parent->placement().size : Vector2(0, 0);
-}
+Vector2 RectTransform::ParentSize() const { return ParentPlacement().size; }
 
 Vector2 RectTransform::ScreenDeltaToLocal(Vector2 screenDelta) const {
   const RectTransform* parent = parentRect();
@@ -122,12 +141,14 @@ void RectTransform::FillParent() {
 }
 
 void RectTransform::SyncTransform() {
-  if (Canvas* c = RootCanvasOn(*gameObject())) {
+  if (Canvas* c = RootCanvasOn(*this)) {
     c->SyncTransform();
     return;
   }
-  const RectTransform* parent = parentRect();
-  const Placement p = parent ? parent->placement() : Placement{{0, 0}, {1, 1}, {0, 0}, {0, 0}, nullptr};
+  SyncTransformIn(ParentPlacement());
+}
+
+void RectTransform::SyncTransformIn(const Placement& p) {
   const Vector2 local = LocalPivot(p);
   Transform& t = transform();
   const Vector3 position{local.x, local.y, t.localPosition().z};

@@ -1,9 +1,15 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UiTypes.h"
 
 class Canvas;
+class ContentSizeFitter;
+class LayoutElement;
+class LayoutGroup;
+class ScrollRect;
 
 // The box of a UI object inside its parent's box, in canvas units (y up).
 // - anchorMin / anchorMax: fractions of the parent's box; equal anchors pin the object to a
@@ -18,7 +24,7 @@ class Canvas;
 // anchoredPosition is the source of truth for placement: the layout pass writes the Transform's
 // local position from it (the pivot relative to the parent's pivot), never the other way round.
 // The nearest ancestor with a RectTransform is the parent box; a root Canvas is the screen.
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform final : public ComponentOf<RectTransform> {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -63,9 +69,32 @@ class RectTransform : public ComponentOf<RectTransform> {
     Rect WorldRect() const;
   };
   Placement placement() const;
+  // The placement inside a parent box already known (what the layout pass hands down), and the
+  // same for the unscaled size alone.
+  Placement PlacementIn(const Placement& parent) const;
+  Vector2 SizeIn(Vector2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+  // SyncTransform inside a known parent box, for a box that is not a root canvas.
+  void SyncTransformIn(const Placement& parent);
+  // No parent box: the placement of a box with no RectTransform above it.
+  static Placement None() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, nullptr}; }
+
+  // The UI components on this object that layout reads (the first of each type, enabled or not).
+  // Objects only gain components while they live, so a change in their number renews the list.
+  struct Parts {
+    Canvas* canvas = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    ScrollRect* scroll = nullptr;
+    LayoutElement* element = nullptr;
+  };
+  const Parts& parts() const;
 
  private:
   Vector2 ParentSize() const;
+  Placement ParentPlacement() const;
   // The pivot relative to the parent's pivot, in the parent's units.
   Vector2 LocalPivot(const Placement& parent) const;
+
+  mutable Parts parts_;
+  mutable std::size_t partsOf_ = 0;  // the object's component count when parts_ was read
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
@@ -15,7 +16,7 @@ void ScrollRect::Reflect(FieldVisitor& v) {
 }
 
 RectTransform* ScrollRect::viewRect() const {
-  return viewport ? viewport : gameObject()->GetComponent<RectTransform>();
+  return viewport ? viewport : FinalComponent<RectTransform>(*gameObject());
 }
 
 void ScrollRect::BeginDrag() {

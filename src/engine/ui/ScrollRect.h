@@ -8,7 +8,7 @@ class RectTransform;
 // past the drag threshold becomes a drag and no tap). The content is kept over the viewport on the
 // movable axes: it cannot be dragged past its edges, and a content smaller than the viewport sits
 // where its pivot puts it (a pivot at the top: at the top). No inertia.
-class ScrollRect : public ComponentOf<ScrollRect> {
+class ScrollRect final : public ComponentOf<ScrollRect> {
  public:
   RectTransform* content = nullptr;
   // Null: this object's box.

@@ -20,13 +20,16 @@ static T* EnabledInParents(GameObject* o) {
 }
 
 void UiPointer::LayOut() const {
-  RebuildAllLayouts(scene_);
+  RebuildAllLayouts(scene_, canvases_);
   laidOutFrame_ = scene_.engine().time().frameCount;
 }
 
 void UiPointer::BeforeUpdate() {
-  LayOut();
   const Input& input = scene_.engine().input();
+  // The boxes were laid out at the end of the last frame; the pointer needs them fresh, as things
+  // may have moved since (destroyed at the end of the frame, moved between frames).
+  const bool pointerActs = input.pointerDown() || input.pointerUp() || (input.pointerHeld() && pressed_);
+  if (pointerActs) LayOut();
   const Vector2 at = input.pointerPosition();
   if (input.pointerDown()) Press(at);
   if (input.pointerHeld() && pressed_) Hold(at);

@@ -1,22 +1,25 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
 
+class Canvas;
 class GameObject;
 class Scene;
 class ScrollRect;
 class Selectable;
 
 // The pointer on the UI, made by the first Canvas that wakes. Each frame, before the updates, it
-// lays every canvas out and then reads the engine's Input:
+// reads the engine's Input, laying every canvas out first when the pointer is pressed, held or
+// released (raycasts at other times lay out on their own once a frame):
 // - a press lands on the topmost raycast target (see UiRaycast.h) and remembers the nearest
 //   enabled Selectable (Button, Toggle) and ScrollRect on that object or above it;
 // - moving more than dragThreshold pixels from the press inside a ScrollRect drags its content
 //   and cancels the tap;
 // - a release over the same Selectable, not dragged, taps it (if interactable).
-// After the updates it lays the canvases out again, so that boxes are current between frames.
+// After the updates it lays the canvases out, so that boxes are current between frames.
 class UiPointer final : public SceneSystem {
  public:
   explicit UiPointer(Scene& scene) : scene_(scene) {}
@@ -48,6 +51,7 @@ class UiPointer final : public SceneSystem {
 
   Scene& scene_;
   mutable long long laidOutFrame_ = -1;
+  mutable std::vector<Canvas*> canvases_;  // the pass's list, kept to spare an allocation a frame
   bool pressed_ = false;
   bool dragging_ = false;
   Vector2 pressPosition_{0, 0};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -9,13 +10,13 @@
 #include "engine/ui/UiLayout.h"
 
 static bool Clips(const GameObject& o) {
-  const auto* mask = o.GetComponent<Mask>();
-  const auto* rectMask = o.GetComponent<RectMask2D>();
+  const auto* mask = FinalComponent<Mask>(o);
+  const auto* rectMask = FinalComponent<RectMask2D>(o);
   return (mask && mask->enabled()) || (rectMask && rectMask->enabled());
 }
 
 static bool HiddenCanvas(const GameObject& o) {
-  const auto* c = o.GetComponent<Canvas>();
+  const auto* c = FinalComponent<Canvas>(o);
   return c && !c->enabled();
 }
 
@@ -26,7 +27,7 @@ static Rect ScreenOf(const Canvas& canvas) {
 
 static void Visit(GameObject& o, Vector2 point, Rect clip, UiHit& hit) {
   if (!o.activeSelf() || HiddenCanvas(o)) return;
-  if (const auto* rt = o.GetComponent<RectTransform>()) {
+  if (const auto* rt = FinalComponent<RectTransform>(o)) {
     const Rect box = rt->GetScreenRect();
     if (box.Contains(point)) {
       for (Graphic* g : o.GetComponents<Graphic>()) {
@@ -55,7 +56,7 @@ UiHit RaycastUi(const Scene& scene, Vector2 point) {
 }
 
 std::optional<Rect> VisibleScreenRect(const GameObject& object) {
-  const auto* rt = object.GetComponent<RectTransform>();
+  const auto* rt = FinalComponent<RectTransform>(object);
   if (!rt || !object.activeInHierarchy()) return std::nullopt;
   Canvas* canvas = rt->canvas();
   if (!canvas) return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<Rect> VisibleScreenRect(const GameObject& object) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
     const GameObject& above = *t->gameObject();
     if (HiddenCanvas(above)) return std::nullopt;
-    if (const auto* box = above.GetComponent<RectTransform>(); box && Clips(above)) {
+    if (const auto* box = FinalComponent<RectTransform>(above); box && Clips(above)) {
       visible = Rect::Intersect(visible, box->GetScreenRect());
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiTestSupport.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -55,4 +56,31 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
                  {left, box.yMax() - 100, 200, 100});
   ExpectRectNear(grid->transform().GetChild(4)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
                  {left + 210, box.yMax() - 220, 200, 100});
+}
+
+// The pass keeps what it reads of each object's components; a component added later counts.
+TEST_F(LayoutTest, ComponentsAddedAfterALayoutTakePartInTheNext) {
+  RectTransform* list = nullptr;
+  Load([&](Scene& sc) {
+    list = MakeBox(MakeCanvas(sc), "List", {0, 0}, {500, 400});
+    MakeBox(list->gameObject(), "A", {0, 0}, {100, 50});
+    MakeBox(list->gameObject(), "B", {0, 0}, {100, 60});
+  });
+  Frames(1);
+  const Transform& t = list->transform();
+  RectTransform* a = t.Find("A")->gameObject()->GetComponent<RectTransform>();
+  RectTransform* b = t.Find("B")->gameObject()->GetComponent<RectTransform>();
+  ExpectRectNear(b->GetWorldRect(), {490, 930, 100, 60});
+
+  list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  Frames(1);
+  const float top = list->GetWorldRect().yMax();
+  ExpectRectNear(a->GetWorldRect(), {290, top - 50, 100, 50});
+  ExpectRectNear(b->GetWorldRect(), {290, top - 110, 100, 60});
+
+  a->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+  list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  Frames(1);
+  EXPECT_NEAR(list->GetWorldRect().height, 60, 1e-3);
+  EXPECT_NEAR(b->GetWorldRect().yMax(), list->GetWorldRect().yMax(), 1e-3);
 }

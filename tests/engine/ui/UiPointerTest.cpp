@@ -2,6 +2,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 class UiPointerTest : public UiFixture {
  protected:
@@ -108,4 +109,24 @@ TEST_F(UiPointerTest, ATapFlipsAToggle) {
   Tap(*at);
   EXPECT_FALSE(toggle->isOn);
   EXPECT_FALSE(check->enabled());
+}
+
+// The boxes are laid out at the end of a frame; what changes after that (an object destroyed at the
+// end of the frame) must be laid out before the next press is hit-tested.
+TEST_F(UiPointerTest, APressHitsWhereTheLayoutNowPutsAButton) {
+  RectTransform* column = MakeBox(canvas, "Column", {0, 200}, {300, 200});
+  column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  Button* first = MakeButton(column->gameObject(), "First", {0, 0}, {300, 100});
+  Button* second = MakeButton(column->gameObject(), "Second", {0, 0}, {300, 100});
+  int secondClicks = 0;
+  second->onClick.AddListener([&] { ++secondClicks; });
+  Frames(1);
+  const Vector2 top = CentreOf(first->gameObject());
+  EXPECT_NE(CentreOf(second->gameObject()), top);
+
+  scene->Destroy(first->gameObject());
+  Frames(1);  // gone at the end of this frame, after its layout pass
+  Tap(top);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_EQ(scene->LastTapReceiver(), second->gameObject());
 }
