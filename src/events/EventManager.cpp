@@ -168,23 +168,25 @@ void EventManager::ApplyAndShow(std::int32_t moneyChange, std::int32_t rutationC
   UpdateInfo(Resource::rutation, rutationChange);
 }
 
+// The deal is made once: a write that fails is logged by the store and the offer still closes, or
+// every further tap would pay it again. The next save writes the change.
 void EventManager::EventForVape() {
   if (ChangeStock(store().saveGames.vapes, allVapes, "vapes")) ApplyAndShow(money, rutation);
-  if (!store().Save()) return;
+  store().Save();
   catalogue().LoadVapeOfSave();
   ClearEvent();
 }
 
 void EventManager::EventForLiquids() {
   if (ChangeStock(store().saveGames.liquids, allLiquids, "liquids")) ApplyAndShow(money, rutation);
-  if (!store().Save()) return;
+  store().Save();
   catalogue().LoadLiquidOfSave();
   ClearEvent();
 }
 
 void EventManager::EventForMoney() {
   ApplyAndShow(money, rutation);
-  if (!store().Save()) return;
+  store().Save();
   ClearEvent();
 }
 

@@ -106,7 +106,8 @@ void CardInfo::Sale() {
     return;
   }
   if (record.sound) PlaySound(*scene(), "BuyShopItem");
-  if (!data->Save()) return;
+  // A failed write is logged by the store; the display still shows the money the player has.
+  data->Save();
   display.UpdateResourseUI();
 }
 

@@ -57,6 +57,19 @@ TEST_P(EventOutcomeTest, AcceptingAlwaysWritesTheFileAndRefusingNever) {
       << "refusing leaves the stock alone";
 }
 
+TEST_F(EventsFixture, AnAcceptWhoseSaveFailsStillClosesTheOfferAndPaysOnce) {
+  Event("Deal", 2, false, 7, 3);
+  EventManager& events = Offered({});
+  // A folder where the save file belongs: every write fails.
+  std::filesystem::remove(data.path() / SaveData::kFileName);
+  std::filesystem::create_directory(data.path() / SaveData::kFileName);
+  events._acceptButton->onClick.Invoke();
+  events._acceptButton->onClick.Invoke();
+  EXPECT_EQ(record().money, 7);
+  EXPECT_FALSE(events._panelEvent->activeSelf());
+  EXPECT_TRUE(log.Contains(SaveData::kFileName));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EventOutcomeTest,
                          ::testing::Values(std::pair{0, true}, std::pair{0, false}, std::pair{1, true},
                                            std::pair{1, false}, std::pair{2, false}));
