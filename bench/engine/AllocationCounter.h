@@ -1,3 +1,11 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 // Every benchmark of this binary counts heap allocations through one replaced operator new.
 long long AllocationCount();
+
+class Engine;
+
+// Runs the benchmark's iterations as idle frames of the engine (after a few to warm up its
+// vectors) and reports their heap allocations per frame as "allocs_per_frame".
+void MeasureIdleFrameAllocations(benchmark::State& state, Engine& engine);

@@ -71,14 +71,6 @@ BENCHMARK(BM_InstantiateTemplateOf20Objects)->Unit(benchmark::kMicrosecond);
 
 static void BM_IdleFrameAllocationsOf1000Objects(benchmark::State& state) {
   BenchWorld world(1000);
-  for (int i = 0; i < 10; ++i) world.engine->Frame(1.0 / 60.0);  // warm up the vectors
-  long long allocations = 0;
-  for (auto _ : state) {
-    const long long before = AllocationCount();
-    world.engine->Frame(1.0 / 60.0);
-    allocations += AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  MeasureIdleFrameAllocations(state, *world.engine);
 }
 BENCHMARK(BM_IdleFrameAllocationsOf1000Objects)->Unit(benchmark::kMicrosecond);

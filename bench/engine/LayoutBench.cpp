@@ -100,14 +100,6 @@ BENCHMARK(BM_LayoutPass)->Args({20, 5, 4})->Args({20, 5, 12})->Unit(benchmark::k
 // A whole idle frame of that UI; it should allocate nothing.
 static void BM_LayoutFrame(benchmark::State& state) {
   LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-  for (int i = 0; i < 10; ++i) ui.engine->Frame(1.0 / 60.0);  // warm up the vectors
-  long long allocations = 0;
-  for (auto _ : state) {
-    const long long before = AllocationCount();
-    ui.engine->Frame(1.0 / 60.0);
-    allocations += AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  MeasureIdleFrameAllocations(state, *ui.engine);
 }
 BENCHMARK(BM_LayoutFrame)->Args({20, 5, 4})->Unit(benchmark::kMicrosecond);

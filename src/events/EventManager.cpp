@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UuidSource.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/DataAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/DestroyEventInfo.h"
@@ -60,24 +60,10 @@ void EventManager::Start() {
   NewEventSpawn();
 }
 
-// Data assets refer to nothing by path.
-class NoEventObjects final : public FieldReadContext {
- public:
-  GameObject* ObjectAt(std::string_view) const override { return nullptr; }
-};
-
 void EventManager::LoadEvents() {
   allVapes = &catalogue().vapesResources;
   allLiquids = &catalogue().liquidsResources;
-  const NoEventObjects none;
-  for (const ResourceAsset& asset : LoadAll(scene()->platform(), "Scriptables/Events")) {
-    EventItem item;
-    std::string error;
-    if (!ReadFieldsFromJson(ListFields(item), JsonView{&asset.json}, none, error)) {
-      scene()->log().Error("Scriptables/Events/" + asset.name + ".json: " + error);
-      continue;
-    }
-    item.name = asset.name;  // the identity is the asset's name, whatever the file says
+  for (EventItem& item : LoadDataAssets<EventItem>(scene()->platform(), "Scriptables/Events", scene()->log())) {
     eventItem.push_back(std::move(item));
   }
 }

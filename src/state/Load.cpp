@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/ComponentTree.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/DataAssets.h"
 #include "shop/SelectItemOnMain.h"
 #include "state/SaveData.h"
 
@@ -66,25 +66,8 @@ void Load::LoadResourceVape() {
   AddProducts(vapesGameObjects, vapesResources);
 }
 
-// Data assets refer to nothing by path.
-class NoObjects final : public FieldReadContext {
- public:
-  GameObject* ObjectAt(std::string_view) const override { return nullptr; }
-};
-
 void Load::LoadResourceOrganizations() {
-  organizations.clear();
-  const NoObjects none;
-  for (const ResourceAsset& asset : LoadAll(scene()->platform(), "Scriptables/Organizations")) {
-    Organization organization;
-    std::string error;
-    if (!ReadFieldsFromJson(ListFields(organization), JsonView{&asset.json}, none, error)) {
-      scene()->log().Error("Scriptables/Organizations/" + asset.name + ".json: " + error);
-      continue;
-    }
-    organization.name = asset.name;  // the identity is the asset's name, whatever the file says
-    organizations.push_back(std::move(organization));
-  }
+  organizations = LoadDataAssets<Organization>(scene()->platform(), "Scriptables/Organizations", scene()->log());
 }
 
 void Load::CharactersLoad() {
