@@ -16,6 +16,7 @@
 #include "scenes/SceneBuilding.h"
 #include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
+#include "shop/SelectItemOnMain.h"
 #include "shop/ShelfController.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
@@ -65,6 +66,7 @@ void BuildMainScene(Scene& scene) {
   auto* store = game->AddComponent<SaveData>();
   auto* catalogue = game->AddComponent<Load>();
   catalogue->contentTypes = &ContentTypes();
+  catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;
   catalogue->liquidTag = "LiquidSlot";
   catalogue->vapeTag = "VapeSlot";
   catalogue->liquidParent = BuildShelf(scene, "LiquidShelf", "LiquidSlot", catalogue->liquidTag, 1.0f);

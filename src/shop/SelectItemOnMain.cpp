@@ -15,6 +15,13 @@ void SelectItemOnMain::Reflect(FieldVisitor& v) {
   v("rotateGameObject", rotateGameObject);
 }
 
+void SelectItemOnMain::MarkOnShelf(GameObject& copy) {
+  if (copy.transform().childCount() == 0) return;
+  if (auto* select = copy.transform().GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>()) {
+    select->isSelect = true;
+  }
+}
+
 void SelectItemOnMain::Start() {
   parent = scene()->FindWithTag(kPlatformTag);
 }

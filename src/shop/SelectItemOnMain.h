@@ -13,6 +13,9 @@ class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
   GameObject* parent = nullptr;  // the inspection platform
   float rotateGameObject = 0;    // turn about the vertical axis of the inspected copy, degrees
 
+  // Marks a product copy the shelf has just placed as one the player can pick up for inspection.
+  static void MarkOnShelf(GameObject& copy);
+
   void Reflect(FieldVisitor& v) override;
   void Start() override;
   void OnMouseUpAsButton() override;

@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/ComponentTree.h"
 #include "engine/resources/DataAssets.h"
-#include "shop/SelectItemOnMain.h"
 #include "state/SaveData.h"
 
 void Load::Reflect(FieldVisitor& v) {
@@ -109,12 +108,7 @@ void Load::RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf,
     copy->transform().SetLocalPosition({keepModelX ? p.x : 0.0f, p.y, p.z});
     copy->transform().SetRotation(pose.localRotation());
     copy->transform().SetLocalScale(pose.localScale());
-    // A copy on a shelf is one the player can pick up for inspection.
-    if (copy->transform().childCount() > 0) {
-      if (auto* select = copy->transform().GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>()) {
-        select->isSelect = true;
-      }
-    }
+    if (onShelfCopy) onShelfCopy(*copy);
   }
 }
 

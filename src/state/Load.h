@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class Load : public ComponentOf<Load> {
   // The component types that content may name; set by the scene with the rest of the
   // configuration (not a field: it is the same for every scene).
   const ComponentRegistry* contentTypes = nullptr;
+  // What the shelf does with each copy it places: the shop marks it as one the player can pick
+  // up. Set by the scene, as contentTypes; the state knows nothing of the shop.
+  std::function<void(GameObject& copy)> onShelfCopy;
 
   void Awake() override;
   void Reflect(FieldVisitor& v) override;

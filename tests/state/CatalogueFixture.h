@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ContentTypes.h"
+#include "shop/SelectItemOnMain.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
@@ -52,6 +53,7 @@ class CatalogueFixture : public EngineFixture {
     state->AddComponent<SaveData>()->startingRecord = record;
     ::Load* catalogue = state->AddComponent<::Load>();
     catalogue->contentTypes = &ContentTypes();
+    catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;
     catalogue->liquidTag = "LiquidSlot";
     catalogue->vapeTag = "VapeSlot";
     for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,47 @@
+# Each layer of src/ is one library that may include only the layers below it. A layer's include
+# root is a folder of links to exactly those layers' folders, so a header from a higher layer is
+# not found and the build fails at the include that breaks the order.
+set(MISTMARKET_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+
+# mistmarket_layer(NAME FOLDERS [folder...] USES [layer...] [EXCLUDE regex])
+# FOLDERS: the folders of src/ that form the layer; USES: the layers it may include and links;
+# EXCLUDE: sources of those folders that belong to no library (main()).
+function(mistmarket_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;USES")
+  set(root ${MISTMARKET_LAYER_ROOTS}/${name})
+  file(MAKE_DIRECTORY ${root})
+  set(visible ${arg_FOLDERS})
+  foreach(used IN LISTS arg_USES)
+    get_property(used_folders GLOBAL PROPERTY mistmarket_visible_${used})
+    list(APPEND visible ${used_folders})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY mistmarket_visible_${name} ${visible})
+  foreach(folder IN LISTS visible)
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+
+  set(dirs)
+  foreach(folder IN LISTS arg_FOLDERS)
+    list(APPEND dirs ${PROJECT_SOURCE_DIR}/src/${folder})
+  endforeach()
+  mistmarket_sources(sources ${dirs})
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} INTERFACE)
+  endif()
+  # Higher layers see this root too through the link, which holds every folder this one sees.
+  if(sources)
+    target_include_directories(${name} PUBLIC ${root})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+  else()
+    target_include_directories(${name} INTERFACE ${root})
+    target_link_libraries(${name} INTERFACE ${arg_USES})
+  endif()
+endfunction()
