@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizedText.h"
+#include "scenes/AudioBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/UpdateUI.h"
 
@@ -15,7 +16,7 @@ static void Caption(GameObject* parent, const char* name, const char* key) {
 }
 
 // Money and reputation in the top corners, each a frame, an icon and a number.
-void BuildDisplay(GameObject* canvas, SaveData* store, GameObject* audio) {
+void BuildDisplay(GameObject* canvas, SaveData* store, const SceneAudio& audio) {
   GameObject* display = UiBox(canvas, "Display", {0, 860}, {1080, 160});
   Image* moneyFrame = UiImage(display, "MoneyFrame", "frame_money", {-300, 0}, {420, 120});
   UiImage(moneyFrame->gameObject(), "MoneyIcon", "icon_money", {-150, 0}, {90, 90});
@@ -38,7 +39,7 @@ void BuildDisplay(GameObject* canvas, SaveData* store, GameObject* audio) {
   ui->_goodRutationPanel = "frame_rutation_good";
   ui->rutationIcon = rutationIcon;
   ui->rutationPanel = rutationFrame;
-  ui->music = audio->transform().Find("Music")->gameObject();
-  ui->sound = audio->transform().Find("Sound")->gameObject();
+  ui->music = audio.music;
+  ui->sound = audio.sound;
 }
 

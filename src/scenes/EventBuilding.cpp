@@ -75,7 +75,7 @@ static AudioSource* BuildSound(GameObject* sound, const char* name, const char* 
   return source;
 }
 
-EventManager* BuildEvents(Scene& scene, GameObject* audio, SaveData* store, Load* catalogue) {
+EventManager* BuildEvents(Scene& scene, GameObject* sound, SaveData* store, Load* catalogue) {
   GameObject* canvas = scene.CreateObject("EventCanvas");
   canvas->AddComponent<Canvas>()->sortingOrder = kEventCanvasOrder;
 
@@ -88,7 +88,6 @@ EventManager* BuildEvents(Scene& scene, GameObject* audio, SaveData* store, Load
   events->parentInfo = UiBox(canvas, "Popups", {0, 560}, {1000, 400});
   events->prefabInfo = BuildPopupTemplate(scene);
 
-  GameObject* sound = audio->transform().Find("Sound")->gameObject();
   events->audioEvent = BuildSound(sound, "PopupSound", "popup");
   events->startEvent = BuildSound(sound, "EventOfferSound", "event_offer");
   return events;

@@ -8,5 +8,5 @@ class Scene;
 
 // The random events of the main scene: a canvas of their own drawn above the rest of the UI, with
 // the event panel (hidden until an offer comes) and the popup container, the popup template, the
-// two event sounds under audio's Sound object, and the EventManager that runs them.
-EventManager* BuildEvents(Scene& scene, GameObject* audio, SaveData* store, Load* catalogue);
+// two event sounds under sound, and the EventManager that runs them.
+EventManager* BuildEvents(Scene& scene, GameObject* sound, SaveData* store, Load* catalogue);

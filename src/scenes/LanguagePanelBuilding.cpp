@@ -11,7 +11,7 @@
 #include "frontend/LocalizedText.h"
 #include "scenes/SceneBuilding.h"
 
-void BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
+GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
   GameObject* panel = UiImage(canvas, "LanguagePanel", "panel_language", {0, 0}, {900, 1500})->gameObject();
   UiText(panel, "Title", "", {0, 650}, {800, 100})->gameObject()->AddComponent<LocalizedText>()->key =
       "Language";
@@ -31,5 +31,6 @@ void BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
 
   Button* open = UiButton(canvas, "LanguageButton", "button_language", {-420, 700}, {160, 160});
   open->onClick.AddPersistentListener(panel, [](GameObject& o) { o.SetActive(true); });
+  return panel;
 }
 

@@ -4,5 +4,5 @@ class GameObject;
 class LocalizationManager;
 
 // The language panel, hidden until its button on the canvas opens it: one button per language,
-// each on an object named with its code.
-void BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager);
+// each on an object named with its code. Returns the panel.
+GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager);

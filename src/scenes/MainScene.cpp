@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/picking/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/EventManager.h"
 #include "frontend/LocalizationManager.h"
+#include "scenes/AudioBuilding.h"
 #include "scenes/ContentTypes.h"
 #include "scenes/DisplayBuilding.h"
 #include "scenes/EventBuilding.h"
@@ -40,17 +40,6 @@ static std::vector<GameObject*> BuildShelf(Scene& scene, const char* name, const
   return slots;
 }
 
-static GameObject* BuildAudio(Scene& scene) {
-  GameObject* audio = scene.CreateObject("Audio");
-  GameObject* music = audio->CreateChild("Music");
-  auto* track = music->AddComponent<AudioSource>();
-  track->clip = "music";
-  track->loop = true;
-  // Effect sources live under this object and fall silent with it.
-  audio->CreateChild("Sound");
-  return audio;
-}
-
 void BuildMainScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
@@ -72,7 +61,7 @@ void BuildMainScene(Scene& scene) {
   catalogue->liquidParent = BuildShelf(scene, "LiquidShelf", "LiquidSlot", catalogue->liquidTag, 1.0f);
   catalogue->vapeParent = BuildShelf(scene, "VapeShelf", "VapeSlot", catalogue->vapeTag, 2.0f);
 
-  GameObject* audio = BuildAudio(scene);
+  const SceneAudio audio = BuildAudio(scene);
 
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
@@ -82,14 +71,14 @@ void BuildMainScene(Scene& scene) {
   donate->SetActive(false);
   catalogue->donateShop = donate;
   // Panels built later draw over the buttons built before them.
-  BuildLanguagePanel(canvas, languages);
-  BuildShop(scene, canvas, catalogue, audio);
-  EventManager* events = BuildEvents(scene, audio, store, catalogue);
+  GameObject* languagePanel = BuildLanguagePanel(canvas, languages);
+  GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);
+  EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
   // A shelf takes no tap while a panel is open over the room.
   for (ShelfController* shelf : shelves) {
     shelf->eventPanel = events->_panelEvent;
-    shelf->shopPanel = canvas->transform().Find("ShopPanel")->gameObject();
-    shelf->localizationPanel = canvas->transform().Find("LanguagePanel")->gameObject();
+    shelf->shopPanel = shopPanel;
+    shelf->localizationPanel = languagePanel;
   }
 
   auto* sales = scene.CreateObject("Sales")->AddComponent<StateOfBuy>();

@@ -101,8 +101,7 @@ static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   return view;
 }
 
-static void BuildSounds(GameObject* audio) {
-  GameObject* effects = audio->transform().Find("Sound")->gameObject();
+static void BuildSounds(GameObject* effects) {
   for (const char* name : {"BuyShopItem", "ClickButton"}) {
     auto* source = effects->CreateChild(name)->AddComponent<AudioSource>();
     source->clip = name;
@@ -110,8 +109,8 @@ static void BuildSounds(GameObject* audio) {
   }
 }
 
-void BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* audio) {
-  BuildSounds(audio);
+GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* sound) {
+  BuildSounds(sound);
 
   // Until the menu stands in the shop, a plain button opens the panel; the open panel covers it.
   Button* open = UiButton(canvas, "ShopButton", "button_shop", {420, 700}, {160, 160});
@@ -144,4 +143,5 @@ void BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* au
   donate->transform().SetAsLastSibling();
   UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120})
       ->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+  return panel;
 }

@@ -66,9 +66,8 @@ class EventsFixture : public CatalogueFixture {
       l10n->AddComponent<LocalizationManager>();
       ::Load* catalogue = BuildCatalogue(s, record);
       SaveData* store = catalogue->gameObject()->GetComponent<SaveData>();
-      GameObject* sounds = s.CreateObject("Audio");
-      sounds->CreateChild("Sound");
-      BuildEvents(s, sounds, store, catalogue);
+      GameObject* sound = s.CreateObject("Audio")->CreateChild("Sound");
+      BuildEvents(s, sound, store, catalogue);
     });
     return *engine->scene()->FindObjectOfType<EventManager>();
   }
