@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AppName.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ClockSeed.h"
@@ -33,7 +34,7 @@ int RunHeadless(const CommandLine& line) {
   FolderOverrides overrides;
   if (line.dataDir) overrides.dataDir = *line.dataDir;
   if (line.assetsDir) overrides.assetsDir = *line.assetsDir;
-  const Folders folders = DesktopFolders(overrides, startupLog);
+  const Folders folders = DesktopFolders(overrides, kAppName, startupLog);
 
   HeadlessPlatformOptions options;
   options.seed = seed;

@@ -23,14 +23,14 @@ static fs::path HomeFromUserDatabase() {
   return found->pw_dir;
 }
 
-fs::path DefaultDataFolder(const char* xdgDataHome, const char* home) {
+fs::path DefaultDataFolder(std::string_view appName, const char* xdgDataHome, const char* home) {
   // XDG base directories: a relative XDG_DATA_HOME is invalid and ignored.
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return fs::path(xdgDataHome) / "mistmarket";
+    return fs::path(xdgDataHome) / appName;
   }
   fs::path homeFolder = (home && *home) ? fs::path(home) : HomeFromUserDatabase();
   if (homeFolder.empty()) return {};
-  return homeFolder / ".local" / "share" / "mistmarket";
+  return homeFolder / ".local" / "share" / appName;
 }
 
 fs::path ExecutableFolder() {
@@ -46,14 +46,14 @@ static fs::path Absolute(const fs::path& path) {
   return error ? path : absolute.lexically_normal();
 }
 
-Folders DesktopFolders(const FolderOverrides& overrides, Log& log) {
+Folders DesktopFolders(const FolderOverrides& overrides, std::string_view appName, Log& log) {
   Folders folders;
   if (overrides.dataDir) {
     folders.persistentDataPath = Absolute(*overrides.dataDir);
   } else {
-    folders.persistentDataPath = DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    folders.persistentDataPath = DefaultDataFolder(appName, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folders.persistentDataPath.empty()) {
-      folders.persistentDataPath = Absolute("mistmarket-data");
+      folders.persistentDataPath = Absolute(std::string(appName) + "-data");
       log.Warning("folders: no home folder; keeping data in " + folders.persistentDataPath.string());
     }
   }

@@ -3,7 +3,7 @@
 #include "engine/platform/ClockSeed.h"
 
 DesktopPlatform::DesktopPlatform(const DesktopPlatformOptions& options)
-    : folders_(DesktopFolders(options.folders, log_)),
+    : folders_(DesktopFolders(options.folders, options.appName, log_)),
       prefs_(folders_.persistentDataPath, log_),
       device_(options.language ? DesktopDevice(*options.language) : DesktopDevice()),
       vibration_(log_),

@@ -14,6 +14,7 @@
 #include "engine/platform/SeededRandom.h"
 
 struct DesktopPlatformOptions {
+  std::string appName{};                  // names the data folder
   FolderOverrides folders{};              // --data-dir, --assets
   std::optional<std::uint64_t> seed{};    // none: ClockSeed()
   std::optional<std::string> language{};  // a locale or a language name; none: the environment's

@@ -9,23 +9,23 @@
 #include "support/TestPlatform.h"
 
 TEST(Folders, DefaultDataFolder) {
-  EXPECT_EQ(DefaultDataFolder("/xdg", "/home/a"), "/xdg/mistmarket");
-  EXPECT_EQ(DefaultDataFolder("", "/home/a"), "/home/a/.local/share/mistmarket");
-  EXPECT_EQ(DefaultDataFolder(nullptr, "/home/a"), "/home/a/.local/share/mistmarket");
-  EXPECT_EQ(DefaultDataFolder("relative", "/home/a"), "/home/a/.local/share/mistmarket")
+  EXPECT_EQ(DefaultDataFolder("app", "/xdg", "/home/a"), "/xdg/app");
+  EXPECT_EQ(DefaultDataFolder("app", "", "/home/a"), "/home/a/.local/share/app");
+  EXPECT_EQ(DefaultDataFolder("app", nullptr, "/home/a"), "/home/a/.local/share/app");
+  EXPECT_EQ(DefaultDataFolder("app", "relative", "/home/a"), "/home/a/.local/share/app")
       << "a relative XDG_DATA_HOME is ignored";
 }
 
 TEST(Folders, OverridesAndCreation) {
   TempDir dir;
   MemoryLog log;
-  const Folders f = DesktopFolders({.dataDir = dir / "data/nested", .assetsDir = dir.path()}, log);
+  const Folders f = DesktopFolders({.dataDir = dir / "data/nested", .assetsDir = dir.path()}, "app", log);
   EXPECT_EQ(f.persistentDataPath, dir / "data/nested");
   EXPECT_TRUE(std::filesystem::is_directory(f.persistentDataPath)) << "created when missing";
   EXPECT_EQ(f.assetsPath, dir.path());
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(ExecutableFolder().filename(), "tests") << "the test binary lives in build/<preset>/tests";
-  const Folders byExe = DesktopFolders({.dataDir = dir / "d"}, log);
+  const Folders byExe = DesktopFolders({.dataDir = dir / "d"}, "app", log);
   EXPECT_EQ(byExe.assetsPath, ExecutableFolder() / "assets");
 }
 
@@ -60,7 +60,7 @@ TEST(HeadlessPlatform, FillsEveryService) {
 TEST(DesktopPlatform, FillsEveryServiceButAudio) {
   TempDir dir;
   {
-    DesktopPlatform p({.folders = {.dataDir = dir / "data", .assetsDir = dir.path()}, .seed = 5, .language = "be"});
+    DesktopPlatform p({.appName = "app", .folders = {.dataDir = dir / "data", .assetsDir = dir.path()}, .seed = 5, .language = "be"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
                 platform.vibration && platform.webLinks && platform.random && platform.uuids);
