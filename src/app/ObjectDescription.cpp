@@ -1,6 +1,10 @@
 #include "app/ObjectDescription.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
@@ -60,38 +64,58 @@ static float EulerForPrint(float degrees) {
   return static_cast<float>(r >= 360.0 ? r - 360.0 : r);
 }
 
-std::string DescribeObject(const GameObject& object) {
+// The members `print` shows, in the order it shows them; an object shows those it has.
+static constexpr std::array kMemberNames{"active", "text", "interactable", "fill", "sprite",
+                                         "anchoredPosition", "localPosition", "localScale", "euler",
+                                         "children", "keywords", "playing"};
+
+bool IsPrintMember(std::string_view name) {
+  return std::find(kMemberNames.begin(), kMemberNames.end(), name) != kMemberNames.end();
+}
+
+std::string DescribeObject(const GameObject& object, const std::vector<std::string>& members) {
+  const auto wanted = [&members](std::string_view name) {
+    return members.empty() || std::find(members.begin(), members.end(), name) != members.end();
+  };
   std::string out = "{\"path\":";
   WriteJsonString(ObjectPath(object), out);
-  out += ",\"active\":";
-  out += object.activeSelf() ? "true" : "false";
-  if (const auto* text = object.GetComponent<Text>()) {
+  if (wanted("active")) {
+    out += ",\"active\":";
+    out += object.activeSelf() ? "true" : "false";
+  }
+  if (const auto* text = object.GetComponent<Text>(); text && wanted("text")) {
     out += ",\"text\":";
     WriteJsonString(text->text, out);
   }
-  if (const auto* selectable = object.GetComponent<Selectable>()) {
+  if (const auto* selectable = object.GetComponent<Selectable>(); selectable && wanted("interactable")) {
     out += ",\"interactable\":";
     out += selectable->interactable ? "true" : "false";
   }
   if (const auto* image = object.GetComponent<Image>()) {
-    out += ",\"fill\":";
-    WriteRoundedNumber(image->fillAmount, out);
-    out += ",\"sprite\":";
-    WriteJsonString(image->sprite, out);
+    if (wanted("fill")) {
+      out += ",\"fill\":";
+      WriteRoundedNumber(image->fillAmount, out);
+    }
+    if (wanted("sprite")) {
+      out += ",\"sprite\":";
+      WriteJsonString(image->sprite, out);
+    }
   }
-  if (const auto* rect = object.GetComponent<RectTransform>()) {
+  if (const auto* rect = object.GetComponent<RectTransform>(); rect && wanted("anchoredPosition")) {
     WriteVector(out, "anchoredPosition", {rect->anchoredPosition.x, rect->anchoredPosition.y});
   }
   const Transform& t = object.transform();
   const Vector3 p = t.localPosition();
   const Vector3 s = t.localScale();
   const Vector3 e = t.localEulerAngles();
-  WriteVector(out, "localPosition", {p.x, p.y, p.z});
-  WriteVector(out, "localScale", {s.x, s.y, s.z});
-  WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
-  out += ",\"children\":";
-  WriteJsonInteger(t.childCount(), out);
-  if (const auto* renderer = object.GetComponent<MeshRenderer>()) {
+  if (wanted("localPosition")) WriteVector(out, "localPosition", {p.x, p.y, p.z});
+  if (wanted("localScale")) WriteVector(out, "localScale", {s.x, s.y, s.z});
+  if (wanted("euler")) WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
+  if (wanted("children")) {
+    out += ",\"children\":";
+    WriteJsonInteger(t.childCount(), out);
+  }
+  if (const auto* renderer = object.GetComponent<MeshRenderer>(); renderer && wanted("keywords")) {
     out += ",\"keywords\":[";
     bool first = true;
     for (const std::string& k : renderer->material.shaderKeywords()) {
@@ -101,7 +125,7 @@ std::string DescribeObject(const GameObject& object) {
     }
     out += ']';
   }
-  if (const auto* audio = object.GetComponent<AudioSource>()) {
+  if (const auto* audio = object.GetComponent<AudioSource>(); audio && wanted("playing")) {
     out += ",\"playing\":";
     out += audio->isPlaying() ? "true" : "false";
   }

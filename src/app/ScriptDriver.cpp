@@ -160,12 +160,18 @@ ScriptDriver::Result ScriptDriver::Tree(const std::vector<std::string>& args, st
 }
 
 ScriptDriver::Result ScriptDriver::Print(const std::vector<std::string>& args, std::string& out) {
-  if (auto e = ExpectArgs(args, 1, 1, "print TARGET")) return e;
+  if (auto e = ExpectArgs(args, 1, 64, "print TARGET [MEMBER...]")) return e;
   auto target = ResolveTarget(*scene(), args[0]);
   if (auto* error = std::get_if<std::string>(&target)) return *error;
   const Target& t = std::get<Target>(target);
+  const std::vector<std::string> members(args.begin() + 1, args.end());
+  for (const std::string& member : members) {
+    if (!IsPrintMember(member)) return "print shows no member \"" + member + "\"";
+  }
   if (t.object) {
-    out = DescribeObject(*t.object);
+    out = DescribeObject(*t.object, members);
+  } else if (!members.empty()) {
+    return args[0] + " is a value: print it without members";
   } else {
     out = "{\"value\":";
     t.field.ops->writeJson(t.field.member, out);
