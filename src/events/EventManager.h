@@ -51,7 +51,8 @@ class EventManager : public ComponentOf<EventManager> {
   void Reflect(FieldVisitor& v) override;
 
   void LoadEvents();
-  // Starts one more wait for an offer; for a control to bind, the game itself never calls it.
+  // Starts one more wait for an offer: at the start and after each closed offer, and from any
+  // control that configuration binds to it.
   void NewEventSpawn();
   void EventSelect(const EventItem& eventSelect);
   void EventForVape();
