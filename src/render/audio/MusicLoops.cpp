@@ -63,7 +63,7 @@ static void ShopMusic(Track& t) {
     }
     const double root = NoteFrequency(chord.bass);
     t.Add(start,
-          Tone{.frequency = root, .seconds = 1.2, .attack = 0.006, .decay = 0.6, .level = 0.6});
+          Tone{.frequency = root, .seconds = 1.2, .attack = 0.006, .decay = 0.6, .level = 0.45});
     t.Add(start + Swung(2.5) * beat,
           Tone{.frequency = root, .seconds = 0.5, .attack = 0.006, .decay = 0.3, .level = 0.45});
 
@@ -73,7 +73,7 @@ static void ShopMusic(Track& t) {
                                       .seconds = 0.3,
                                       .attack = 0.002,
                                       .decay = 0.09,
-                                      .level = 0.8});
+                                      .level = 0.5});
     }
     for (double snare : {1.0, 3.0}) {
       t.Add(start + snare * beat,
@@ -148,7 +148,7 @@ static void MinigameMusic(Track& t) {
                                    .seconds = 0.2,
                                    .attack = 0.002,
                                    .decay = 0.06,
-                                   .level = 0.8});
+                                   .level = 0.55});
       if (b % 2 == 1) {
         t.Add(start + b * beat,
               Noise{.seconds = 0.12, .decay = 0.04, .level = 0.35, .brightness = 0.6, .seed = 17});
