@@ -120,7 +120,7 @@ void Track::Add(double at, const Tone& tone) {
     steady.Step();
     if (tone.tremolo > 0) swell.Step();
     phase += frequency / kSampleRate;
-    phase -= std::floor(phase);
+    if (phase >= 1) phase -= 1;  // a note's pitch stays below the sample rate
     frequency *= glide;
   }
 }

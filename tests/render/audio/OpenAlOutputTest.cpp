@@ -6,10 +6,12 @@
 #include "render/audio/SoundClips.h"
 #include "support/EngineFixture.h"
 
-// OpenAL's null device mixes real sources and buffers and needs no sound card. It reads the
-// driver list when first called; the test run sets it too.
+// OpenAL's null device mixes real sources and buffers and needs no sound card. OpenAL reads its
+// driver list once, at its first call: set here before any test runs, unless the run set it.
+static const bool kNullDevice = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
+
 static std::unique_ptr<AudioOutput> NullDeviceOutput(Log& log) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  EXPECT_TRUE(kNullDevice);
   return CreateOpenAlOutput(log);
 }
 
