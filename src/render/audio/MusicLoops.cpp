@@ -54,7 +54,7 @@ static void ShopMusic(Track& t) {
                                 .wave = Wave::Keys,
                                 .tremolo = 0.2});
       t.Add(start + Swung(2.5) * beat + strum, Tone{.frequency = f,
-                                                    .seconds = 1.0,
+                                                    .seconds = 1.3,
                                                     .attack = 0.01,
                                                     .decay = 0.5,
                                                     .level = 0.13,
@@ -95,7 +95,7 @@ static void ShopMusic(Track& t) {
   static constexpr Note kMelody[] = {
       {0.6, 76, 0.8},  {1.6, 74, 0.4},  {2.0, 72, 1.5},  {4.6, 71, 0.8},
       {5.6, 72, 0.4},  {6.0, 74, 1.5},  {8.6, 72, 0.8},  {9.6, 69, 0.4},
-      {10.0, 65, 1.5}, {12.6, 67, 0.8}, {13.6, 64, 0.4}, {14.0, 67, 1.6},
+      {10.0, 65, 1.5}, {12.6, 67, 0.8}, {13.6, 64, 0.4}, {14.0, 67, 2.6},
   };
   for (const Note& n : kMelody) {
     t.Add(n.beat * beat, Tone{.frequency = NoteFrequency(n.midi),

@@ -77,7 +77,8 @@ TEST_F(OpenAlOutputTest, PlaysReplacesStopsAndSetsVolumes) {
 
 TEST_F(OpenAlOutputTest, ManySourcesShareASmallPoolAndTheMusicKeepsItsVoice) {
   al->Play(1, {"music", "Music", 1, true});
-  for (AudioSourceId id = 2; id <= 100; ++id) al->Play(id, {"win", "Win", 1, false});
+  // Ten seconds of sound each, played once: long enough to be sounding still when checked.
+  for (AudioSourceId id = 2; id <= 100; ++id) al->Play(id, {"music", "Radio", 1, false});
   EXPECT_EQ(al->voiceCount(), OpenAlOutput::kMaxVoices);
   EXPECT_TRUE(al->VoiceOf(1)->playing) << "the loop was spared";
   EXPECT_TRUE(al->VoiceOf(100)->playing) << "the newest sound is heard";
@@ -85,7 +86,7 @@ TEST_F(OpenAlOutputTest, ManySourcesShareASmallPoolAndTheMusicKeepsItsVoice) {
 
   // Stopped voices go to the next sources before any is cut.
   for (AudioSourceId id = 90; id <= 100; ++id) al->Stop(id);
-  for (AudioSourceId id = 200; id < 211; ++id) al->Play(id, {"win", "Win", 1, false});
+  for (AudioSourceId id = 200; id < 211; ++id) al->Play(id, {"music", "Radio", 1, false});
   EXPECT_EQ(al->voiceCount(), OpenAlOutput::kMaxVoices);
   EXPECT_TRUE(al->VoiceOf(89)->playing);
   EXPECT_TRUE(al->VoiceOf(210)->playing);
@@ -108,13 +109,16 @@ class OpenAlSourceTest : public EngineFixture {
   std::unique_ptr<AudioOutput> output;
 };
 
-TEST_F(OpenAlSourceTest, ASourceIsPlayingForItsClipsLength) {
+TEST_F(OpenAlSourceTest, ASourceIsPlayingForItsClipsLengthAndFallsSilentWhenHidden) {
   auto* al = dynamic_cast<OpenAlOutput*>(output.get());
   ASSERT_NE(al, nullptr);
   Scene& s = Load([](Scene& sc) {
     auto* click = sc.CreateObject("ClickButton")->AddComponent<AudioSource>();
     click->clip = "ClickButton";
     click->playOnAwake = false;
+    auto* music = sc.CreateObject("Music")->AddComponent<AudioSource>();
+    music->clip = "music";
+    music->loop = true;
   });
   auto* click = s.Find("ClickButton")->GetComponent<AudioSource>();
   click->Play();
@@ -123,7 +127,8 @@ TEST_F(OpenAlSourceTest, ASourceIsPlayingForItsClipsLength) {
   Seconds(FindSoundClip("click")->seconds() + 0.02);
   EXPECT_FALSE(click->isPlaying()) << "a click lasts under 60 ms";
 
-  click->Play();
-  s.Find("ClickButton")->SetActive(false);
-  EXPECT_FALSE(al->VoiceOf(click->id())->playing) << "a hidden source falls silent";
+  const AudioSourceId music = s.Find("Music")->GetComponent<AudioSource>()->id();
+  EXPECT_TRUE(al->VoiceOf(music)->playing) << "played on awake";
+  s.Find("Music")->SetActive(false);
+  EXPECT_FALSE(al->VoiceOf(music)->playing);
 }

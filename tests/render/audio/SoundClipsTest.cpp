@@ -105,17 +105,19 @@ TEST(SoundClips, TheMusicLoopsSeamlesslyOnWholeBeats) {
     EXPECT_NEAR(beats, std::round(beats), 1e-9);
     EXPECT_GE(beats, 16) << "at least four bars, not a jingle on repeat";
 
-    // The step from the last sample to the first is like the steps on either side of it.
+    // The wave bends across the seam no more sharply than just either side of it: a note cut at
+    // the end, or one missing its start, would jump. Bend: the second difference of three samples.
     const std::vector<std::int16_t>& pcm = AllPcm().at(c.clip);
     const std::size_t n = pcm.size();
-    const std::size_t around = kSampleRate / 100;
-    int steepest = 0;
-    for (std::size_t i = 1; i < around; ++i) {
-      steepest = std::max(
-          {steepest, std::abs(pcm[i] - pcm[i - 1]), std::abs(pcm[n - i] - pcm[n - i - 1])});
-    }
-    ASSERT_GT(steepest, 0) << "the seam is not silence";
-    EXPECT_LE(std::abs(pcm[0] - pcm[n - 1]), 2 * steepest);
+    auto bend = [&](std::size_t i) {  // centred on sample i, round the loop
+      return std::abs(pcm[(i + n - 1) % n] - 2 * pcm[i] + pcm[(i + 1) % n]);
+    };
+    const std::size_t around = kSampleRate / 1000;
+    int sharpest = 0;
+    for (std::size_t i = 1; i < around; ++i)
+      sharpest = std::max({sharpest, bend(i), bend(n - 1 - i)});
+    ASSERT_GT(sharpest, 0) << "the seam is not silence";
+    EXPECT_LE(std::max(bend(0), bend(n - 1)), 4 * sharpest);
   }
 }
 
