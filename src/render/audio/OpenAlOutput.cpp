@@ -1,0 +1,183 @@
+#include "render/audio/OpenAlOutput.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/audio/RecordingAudioOutput.h"
+#include "render/audio/SoundClips.h"
+
+struct OpenAlHandles {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  ~OpenAlHandles() {
+    if (context) {
+      if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    if (device) alcCloseDevice(device);
+  }
+};
+
+static void RegisterLengths(AudioClipRegistry& registry) {
+  for (const SoundClip& clip : SoundClips()) registry.Set(std::string(clip.name), clip.seconds());
+  for (const ClipAlias& alias : ClipAliases()) {
+    registry.Set(std::string(alias.name), FindSoundClip(alias.clip)->seconds());
+  }
+}
+
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log) {
+  return CreateOpenAlOutput(log, nullptr);
+}
+
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const char* deviceName) {
+  auto handles = std::make_unique<OpenAlHandles>();
+  handles->device = alcOpenDevice(deviceName);
+  if (handles->device) handles->context = alcCreateContext(handles->device, nullptr);
+  if (!handles->context || !alcMakeContextCurrent(handles->context)) {
+    log.Warning("audio: no sound device could be opened; the game plays silently");
+    auto silent = std::make_unique<SilentAudioOutput>();
+    RegisterLengths(silent->clips);
+    return silent;
+  }
+  return std::make_unique<OpenAlOutput>(std::move(handles), log);
+}
+
+OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log)
+    : handles_(std::move(handles)), log_(log) {
+  MakeClips();
+  RegisterLengths(clips);
+  voices_.reserve(kMaxVoices);
+}
+
+OpenAlOutput::~OpenAlOutput() {
+  for (const Voice& v : voices_) {
+    alSourceStop(v.source);
+    alSourcei(v.source, AL_BUFFER, 0);
+    alDeleteSources(1, &v.source);
+  }
+  if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+}
+
+void OpenAlOutput::MakeClips() {
+  for (const SoundClip& clip : SoundClips()) {
+    const std::vector<std::int16_t> pcm = SynthesizeClip(clip.name);
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), kSampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+      log_.Warning("audio: the clip \"" + std::string(clip.name) + "\" could not be loaded");
+      if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
+      continue;
+    }
+    buffers_.push_back(buffer);
+    clips_.push_back({std::string(clip.name), std::string(clip.name), buffer});
+  }
+  for (const ClipAlias& alias : ClipAliases()) {
+    if (const Clip* target = FindClip(alias.clip)) {
+      clips_.push_back({std::string(alias.name), target->sound, target->buffer});
+    }
+  }
+}
+
+const OpenAlOutput::Clip* OpenAlOutput::FindClip(std::string_view name) const {
+  for (const Clip& c : clips_) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+bool OpenAlOutput::Sounding(const Voice& voice) const {
+  ALint state = AL_STOPPED;
+  alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+OpenAlOutput::Voice* OpenAlOutput::VoiceFor(AudioSourceId source) {
+  auto it = std::find_if(voices_.begin(), voices_.end(),
+                         [source](const Voice& v) { return v.owner == source; });
+  return it != voices_.end() ? &*it : nullptr;
+}
+
+OpenAlOutput::Voice* OpenAlOutput::FreeVoice() {
+  for (Voice& v : voices_) {
+    if (!Sounding(v)) return &v;
+  }
+  if (voices_.size() < kMaxVoices) {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() == AL_NO_ERROR) {
+      Voice& voice = voices_.emplace_back();
+      voice.source = source;
+      return &voice;
+    }
+  }
+  if (voices_.empty()) return nullptr;
+  // Every voice is busy: cut the oldest one-shot, sparing the loops (the music) while one can go.
+  return &*std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+    return std::tie(a.looping, a.started) < std::tie(b.looping, b.started);
+  });
+}
+
+void OpenAlOutput::Play(AudioSourceId source, const AudioPlay& play) {
+  Voice* voice = VoiceFor(source);
+  const Clip* clip = FindClip(play.clip);
+  if (!clip) {
+    // Play replaces what the source played, also with nothing.
+    if (voice) alSourceStop(voice->source);
+    if (std::find(unknownClips_.begin(), unknownClips_.end(), play.clip) == unknownClips_.end()) {
+      unknownClips_.push_back(play.clip);
+      log_.Warning("audio: no sound for the clip \"" + play.clip + "\" of " + play.source);
+    }
+    return;
+  }
+  if (!voice) voice = FreeVoice();
+  if (!voice) return;
+  voice->owner = source;
+  voice->clip = clip->sound;
+  voice->looping = play.loop;
+  voice->started = ++plays_;
+  alSourceStop(voice->source);
+  alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(clip->buffer));
+  alSourcei(voice->source, AL_LOOPING, play.loop ? AL_TRUE : AL_FALSE);
+  alSourcef(voice->source, AL_GAIN, std::clamp(play.volume, 0.0f, 1.0f));
+  alSourcePlay(voice->source);
+}
+
+void OpenAlOutput::Stop(AudioSourceId source) {
+  if (Voice* voice = VoiceFor(source)) alSourceStop(voice->source);
+}
+
+void OpenAlOutput::SetVolume(AudioSourceId source, float volume) {
+  if (Voice* voice = VoiceFor(source))
+    alSourcef(voice->source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void OpenAlOutput::SetMasterVolume(float volume) {
+  alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+}
+
+float OpenAlOutput::masterGain() const {
+  ALfloat gain = 0;
+  alGetListenerf(AL_GAIN, &gain);
+  return gain;
+}
+
+std::optional<OpenAlOutput::VoiceState> OpenAlOutput::VoiceOf(AudioSourceId source) const {
+  auto it = std::find_if(voices_.begin(), voices_.end(),
+                         [source](const Voice& v) { return v.owner == source; });
+  if (it == voices_.end()) return std::nullopt;
+  VoiceState state;
+  state.clip = it->clip;
+  state.playing = Sounding(*it);
+  ALint looping = AL_FALSE;
+  alGetSourcei(it->source, AL_LOOPING, &looping);
+  state.looping = looping == AL_TRUE;
+  alGetSourcef(it->source, AL_GAIN, &state.gain);
+  return state;
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/platform/Log.h"
+
+// Sound through the default OpenAL device, every clip synthesised once at start. A machine with
+// no audio device gets an output that plays silently, after one log line. Either way the output's
+// clip registry holds every clip's length, so a source's isPlaying() matches what is heard.
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log);
+// The same over the named device (null: the default one).
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const char* deviceName);
+
+struct OpenAlHandles;
+
+// The engine's sources play on a small pool of OpenAL sources ("voices"): a source keeps its voice
+// while it sounds; a voice that has fallen silent goes to the next source that needs one.
+class OpenAlOutput final : public AudioOutput {
+ public:
+  static constexpr std::size_t kMaxVoices = 32;
+
+  OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log);
+  ~OpenAlOutput() override;
+
+  void Play(AudioSourceId source, const AudioPlay& play) override;
+  void Stop(AudioSourceId source) override;
+  void SetVolume(AudioSourceId source, float volume) override;
+  void SetMasterVolume(float volume) override;
+
+  // What OpenAL holds for a source, read back from it; none when the source has no voice.
+  struct VoiceState {
+    std::string clip;  // the synthesised clip, aliases resolved
+    bool playing = false;
+    bool looping = false;
+    float gain = 0;
+  };
+  std::optional<VoiceState> VoiceOf(AudioSourceId source) const;
+  std::size_t voiceCount() const { return voices_.size(); }
+  float masterGain() const;
+
+ private:
+  struct Voice {
+    unsigned source = 0;
+    AudioSourceId owner = 0;
+    std::string clip;  // the synthesised clip
+    bool looping = false;
+    std::uint64_t started = 0;  // play order, to take the oldest voice when all are busy
+  };
+  struct Clip {
+    std::string name;   // as the scenes name it
+    std::string sound;  // the synthesised clip it plays
+    unsigned buffer = 0;
+  };
+
+  void MakeClips();
+  const Clip* FindClip(std::string_view name) const;
+  Voice* VoiceFor(AudioSourceId source);
+  Voice* FreeVoice();
+  bool Sounding(const Voice& voice) const;
+
+  std::unique_ptr<OpenAlHandles> handles_;
+  Log& log_;
+  std::vector<Clip> clips_;  // by the game's names, aliases included, sharing buffers
+  std::vector<unsigned> buffers_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> unknownClips_;  // logged once each
+  std::uint64_t plays_ = 0;
+};
