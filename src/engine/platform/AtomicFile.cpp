@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,4 +68,17 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(text).str();
+}
+
+std::optional<std::string> CreateFoldersDurably(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
+  const std::filesystem::path parent = folder.parent_path();
+  if (parent != folder) {
+    if (std::optional<std::string> failure = CreateFoldersDurably(parent)) return failure;
+  }
+  if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    return ErrnoText("cannot create folder", folder);
+  }
+  return SyncFolder(parent);
 }

@@ -15,3 +15,7 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
 
 // The whole content of a file, or nothing if it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Makes a folder and whatever parents it lacks, syncing the parent of each level it makes, so
+// that the new names survive a power cut before anything is written into them.
+std::optional<std::string> CreateFoldersDurably(const std::filesystem::path& folder);
