@@ -1,0 +1,21 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+TEST(AtomicFile, CreateFoldersDurablyMakesEveryMissingLevel) {
+  TempDir dir;
+  EXPECT_EQ(CreateFoldersDurably(dir / "a" / "b" / "c"), std::nullopt);
+  EXPECT_TRUE(fs::is_directory(dir / "a" / "b" / "c"));
+  EXPECT_EQ(CreateFoldersDurably(dir / "a" / "b"), std::nullopt) << "there already";
+
+  std::ofstream(dir / "file") << "x";
+  const std::optional<std::string> failure = CreateFoldersDurably(dir / "file" / "d");
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find((dir / "file" / "d").string()), std::string::npos) << *failure;
+}
