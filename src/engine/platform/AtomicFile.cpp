@@ -32,7 +32,9 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   tempName += ".tmp";
   tempName += std::to_string(::getpid());
   const std::filesystem::path temp = folder / tempName;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of our own: whatever stands at the name (a link, say) is not written through.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return ErrnoText("cannot create", temp);
   std::size_t written = 0;
   while (written < bytes.size()) {

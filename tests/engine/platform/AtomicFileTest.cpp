@@ -1,4 +1,5 @@
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 
 #include <gtest/gtest.h>
 
@@ -18,4 +19,14 @@ TEST(AtomicFile, CreateFoldersDurablyMakesEveryMissingLevel) {
   const std::optional<std::string> failure = CreateFoldersDurably(dir / "file" / "d");
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->find((dir / "file" / "d").string()), std::string::npos) << *failure;
+}
+
+TEST(AtomicFile, AWriteNeverGoesThroughALinkAtItsTemporaryName) {
+  TempDir dir;
+  std::ofstream(dir / "outside") << "theirs";
+  fs::create_symlink(dir / "outside", TemporaryNameOf(dir / "prefs.json"));
+  EXPECT_EQ(WriteFileAtomically(dir / "prefs.json", "ours"), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(dir / "outside"), "theirs");
+  EXPECT_EQ(ReadWholeFile(dir / "prefs.json"), "ours");
+  EXPECT_FALSE(fs::is_symlink(dir / "prefs.json"));
 }
