@@ -39,7 +39,9 @@ static bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+static std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
 
 // Keeps an unreadable file aside; says where it went, or why it stayed.
 static std::string SetAside(const fs::path& path, bool* keptAside = nullptr) {
@@ -114,8 +116,8 @@ bool SaveData::Load() {
   const std::string aside = SetAside(file, &keptAside);
   // If it stays where it is, the next save must not make it the backup.
   fileUnreadable_ = !keptAside;
-  log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason +
-            "); " + aside);
+  log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason + "); " +
+            aside);
 
   SaveFileRead previous = ReadSaveFile(backup);
   if (previous.outcome == FileRead::Read) {
@@ -132,8 +134,10 @@ bool SaveData::Load() {
   } else {
     log.Error("there is no backup " + Quoted(backup) + " either");
   }
-  log.Warning("the game goes on with the record it has (at set-up, the starting record); the "
-              "next save writes a new " + Quoted(file));
+  log.Warning(
+      "the game goes on with the record it has (at set-up, the starting record); the "
+      "next save writes a new " +
+      Quoted(file));
   return false;
 }
 

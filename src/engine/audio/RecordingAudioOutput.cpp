@@ -6,7 +6,8 @@
 template <typename T>
 static void TrimToLatest(std::vector<T>& record) {
   if (record.size() < 2 * RecordingAudioOutput::kKept) return;
-  record.erase(record.begin(), record.end() - static_cast<std::ptrdiff_t>(RecordingAudioOutput::kKept));
+  record.erase(record.begin(),
+               record.end() - static_cast<std::ptrdiff_t>(RecordingAudioOutput::kKept));
 }
 
 RecordingAudioOutput::SourceState& RecordingAudioOutput::StateOf(AudioSourceId source) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <vector>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 

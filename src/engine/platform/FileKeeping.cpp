@@ -15,7 +15,9 @@
 
 namespace fs = std::filesystem;
 
-static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+static std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
+}
 
 FileRead ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
   FileRead result;
@@ -149,7 +151,8 @@ std::string LinkBackup(const fs::path& file, const fs::path& backup) {
 }
 
 bool SeparateBackup(const fs::path& file, const fs::path& backup) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (::lstat(file.c_str(), &a) != 0 || ::lstat(backup.c_str(), &b) != 0) return false;
   if (!S_ISREG(a.st_mode) || a.st_ino != b.st_ino || a.st_dev != b.st_dev) return false;
   const FileRead read = ReadRegularFile(file, static_cast<std::size_t>(a.st_size));

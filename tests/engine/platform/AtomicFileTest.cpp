@@ -1,10 +1,9 @@
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileKeeping.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

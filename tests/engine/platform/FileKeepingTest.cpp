@@ -1,11 +1,10 @@
-#include "engine/platform/FileKeeping.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "engine/platform/FileKeeping.h"
 #include "support/InChild.h"
 #include "support/TempDir.h"
 
@@ -79,8 +78,7 @@ TEST(FileKeeping, StaleTemporaryNamesOfEveryFileAreRemoved) {
   TempDir dir;
   const std::vector<std::string> stale = {".prefs.json.tmp123", ".currentBase.json.tmp9",
                                           ".currentBase.json.bak.tmp77"};
-  const std::vector<std::string> kept = {"prefs.json", ".prefs.json.tmp", ".x.tmp12a",
-                                         "notes.tmp5",
+  const std::vector<std::string> kept = {"prefs.json", ".prefs.json.tmp", ".x.tmp12a", "notes.tmp5",
                                          TemporaryNameOf(dir / "prefs.json").filename()};
   for (const auto& name : stale) WriteText(dir / name, "x");
   for (const auto& name : kept) WriteText(dir / name, "x");
