@@ -23,15 +23,15 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
   return error;
 }
 
+std::filesystem::path TemporaryNameOf(const std::filesystem::path& file) {
+  return file.parent_path() /
+         ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
+}
+
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes) {
   const std::filesystem::path folder = path.parent_path();
-  // The pid keeps two processes on one data folder from sharing a temporary file.
-  std::string tempName = ".";
-  tempName += path.filename().string();
-  tempName += ".tmp";
-  tempName += std::to_string(::getpid());
-  const std::filesystem::path temp = folder / tempName;
+  const std::filesystem::path temp = TemporaryNameOf(path);
   // A fresh file of our own: whatever stands at the name (a link, say) is not written through.
   ::unlink(temp.c_str());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -10,6 +10,10 @@
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes);
 
+// The temporary name this process writes a file under ("." + name + ".tmp" + process id): the
+// pid keeps two processes on one data folder from sharing one.
+std::filesystem::path TemporaryNameOf(const std::filesystem::path& file);
+
 // Syncs a folder, so that a rename in it survives a power cut.
 std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
 

@@ -114,11 +114,6 @@ SetAsideResult SetFileAside(const fs::path& path, const std::string& suffix) {
   return result;
 }
 
-fs::path TemporaryNameOf(const fs::path& file) {
-  return file.parent_path() /
-         ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
-}
-
 std::string LinkBackup(const fs::path& file, const fs::path& backup) {
   struct stat info {};
   if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};

@@ -39,9 +39,6 @@ std::string LinkBackup(const std::filesystem::path& file, const std::filesystem:
 // of its own. True when it did.
 bool SeparateBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
 
-// The temporary name this process uses for a file ("." + name + ".tmp" + process id).
-std::filesystem::path TemporaryNameOf(const std::filesystem::path& file);
-
 // Removes the temporary files that writes cut short left in a folder (".NAME.tmpPID", of any
 // file, of any process but this one). Returns the paths removed.
 std::vector<std::filesystem::path> RemoveStaleTemporaryFiles(const std::filesystem::path& folder);

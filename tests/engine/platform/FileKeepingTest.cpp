@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/FileKeeping.h"
+#include "engine/platform/AtomicFile.h"
 #include "support/InChild.h"
 #include "support/TempDir.h"
 
