@@ -4,15 +4,41 @@
 #include <cstring>
 #include <string_view>
 
-const char* UsageText() {
-  return "usage: mistmarket [--headless] [--data-dir DIR] [--assets DIR] [--seed N]\n"
-         "                  [--lang LANGUAGE] [--platform android|ios|other] [--script FILE]\n";
+std::string UsageText(bool flags) {
+  std::string text =
+      "usage: mistmarket [--headless] [--data-dir DIR] [--assets DIR] [--seed N]\n"
+      "                  [--lang LANGUAGE] [--platform android|ios|other] [--script FILE]\n"
+      "       mistmarket --help | --version\n";
+  if (!flags) return text;
+  text +=
+      "\n"
+      "  --headless         run with no window, reading driver commands (one a line)\n"
+      "  --data-dir DIR     the data folder for the save file and prefs\n"
+      "                     (default $XDG_DATA_HOME/mistmarket or ~/.local/share/mistmarket)\n"
+      "  --assets DIR       the read-only content (default: assets/ beside the binary)\n"
+      "  --seed N           fix every random draw (default: from the clock, printed first)\n"
+      "  --lang LANGUAGE    the device language, as a name (Belarusian) or a locale (be_BY)\n"
+      "  --platform NAME    the platform the game believes it runs on: android, ios or other\n"
+      "  --script FILE      read driver commands from FILE instead of standard input\n"
+      "  -h, --help         print this help and exit\n"
+      "  --version          print the name and version and exit\n";
+  return text;
 }
+
+std::string VersionText() { return std::string("mistmarket ") + MISTMARKET_VERSION; }
 
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      line.help = true;
+      continue;
+    }
+    if (flag == "--version") {
+      line.version = true;
+      continue;
+    }
     if (flag == "--headless") {
       line.headless = true;
       continue;

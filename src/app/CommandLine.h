@@ -4,6 +4,8 @@
 #include <string>
 
 struct CommandLine {
+  bool help = false;     // --help or -h: print the usage and stop
+  bool version = false;  // --version: print the name and version and stop
   bool headless = false;
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
@@ -16,4 +18,7 @@ struct CommandLine {
 // Parses the arguments; on a bad flag returns nothing and sets error.
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error);
 
-const char* UsageText();
+// The synopsis; with flags, a line for each flag too.
+std::string UsageText(bool flags = false);
+// "mistmarket VERSION".
+std::string VersionText();

@@ -8,7 +8,7 @@
 #include "app/ObjectDescription.h"
 #include "app/TargetResolver.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
@@ -40,10 +40,40 @@ ScriptDriver::ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path
 
 Scene* ScriptDriver::scene() const { return engine_.scene(); }
 
+// Reads up to the next newline, keeping at most max characters: a line without end must not
+// take the memory of the machine.
+static bool ReadLine(std::istream& in, std::string& line, std::size_t max, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < max) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
+    }
+  }
+}
+
 bool ScriptDriver::Run(std::istream& script) {
   bool allOk = true;
   std::string line;
-  while (!finished_ && std::getline(script, line)) {
+  bool tooLong = false;
+  while (!finished_ && ReadLine(script, line, kMaxLineBytes, tooLong)) {
+    if (tooLong) {
+      out_ << "error: a line longer than " << kMaxLineBytes << " bytes is not read\n";
+      out_.flush();
+      allOk = false;
+      continue;
+    }
     if (!RunLine(line)) allOk = false;
   }
   return allOk;
@@ -233,9 +263,12 @@ ScriptDriver::Result ScriptDriver::File(const std::vector<std::string>& args, st
       name.find('\\') != std::string::npos) {
     return "file takes the name of a file in the data folder";
   }
-  std::optional<std::string> content = ReadWholeFile(dataDir_ / name);
-  if (!content) return "no file " + name + " in the data folder";
-  out = *content;
+  // Only a regular file of the folder itself: a link could lead out of it, a pipe would block
+  // and a device could be endless.
+  FileRead file = ReadRegularFile(dataDir_ / name, kMaxFileBytes);
+  if (file.outcome == FileRead::Missing) return "no file " + name + " in the data folder";
+  if (file.outcome == FileRead::Unreadable) return "cannot read " + name + ": " + file.reason;
+  out = std::move(file.text);
   return std::nullopt;
 }
 
@@ -253,6 +286,8 @@ ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std
 ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args, std::string& out) {
   if (auto e = ExpectArgs(args, 0, 0, "log")) return e;
   for (const std::string& line : log_.TakeNew()) {
+    // A form of their own: a logged error is not a failed command.
+    out += "log ";
     out += line;
     out += '\n';
   }

@@ -32,6 +32,9 @@ class ScriptDriver {
   bool finished() const { return finished_; }
 
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // A longer script line is refused whole; a larger file is not printed by "file".
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
  private:
   // Each command appends its output to out and returns an error text, or nothing on success.

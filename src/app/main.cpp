@@ -11,8 +11,16 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<CommandLine> line = ParseCommandLine(argc, argv, error);
   if (!line) {
-    std::fprintf(stderr, "mistmarket: %s\n%s", error.c_str(), UsageText());
+    std::fprintf(stderr, "mistmarket: %s\n%s", error.c_str(), UsageText().c_str());
     return 2;
+  }
+  if (line->help) {
+    std::fputs(UsageText(true).c_str(), stdout);
+    return 0;
+  }
+  if (line->version) {
+    std::puts(VersionText().c_str());
+    return 0;
   }
   if (!line->headless) {
     std::fprintf(stderr,

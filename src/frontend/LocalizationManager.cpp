@@ -7,6 +7,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "frontend/LanguageCodes.h"
@@ -31,10 +32,18 @@ static Prefs& PrefsOf(const Platform& platform) {
 void LocalizationManager::Awake() {
   const Platform& platform = PlatformOf(*this);
   Prefs& prefs = PrefsOf(platform);
-  // Only the first start asks the device; after that the stored choice holds.
-  if (!prefs.HasKey(kLanguagePref)) {
+  // Only the first start asks the device; after that the stored choice holds, unless it names no
+  // language of the game (an edited prefs file), which would blank every label.
+  const bool stored = prefs.HasKey(kLanguagePref);
+  if (!stored || !IsLanguageCode(prefs.GetString(kLanguagePref))) {
     const std::string deviceLanguage = platform.device ? platform.device->systemLanguage() : "";
-    prefs.SetString(kLanguagePref, std::string(LanguageCodeForDevice(deviceLanguage)));
+    const std::string code(LanguageCodeForDevice(deviceLanguage));
+    if (stored) {
+      std::string value = prefs.GetString(kLanguagePref, "(not a text)");
+      scene()->log().Warning("the stored language \"" + value +
+                             "\" is not one of the game's; using the device's, " + code);
+    }
+    prefs.SetString(kLanguagePref, code);
   }
   currentLanguage = prefs.GetString(kLanguagePref);
   LoadLocalizedText(currentLanguage);

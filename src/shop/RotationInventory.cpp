@@ -47,7 +47,10 @@ void RotationInventory::Update() {
 }
 
 bool RotationInventory::PressCanStart() {
-  if (touchAnywhere || m_rotating) return true;
+  if (m_rotating) return true;
+  // A press on the UI is the UI's, whatever stands behind it.
+  if (scene()->PointerBlockedAt(scene()->engine().input().pointerPosition())) return false;
+  if (touchAnywhere) return true;
   if (!m_camera)
     throw std::runtime_error("RotationInventory: no main camera to cast the press from");
   const Ray ray = m_camera->ScreenPointToRay(scene()->engine().input().pointerPosition());

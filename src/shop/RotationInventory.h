@@ -32,7 +32,8 @@ class RotationInventory : public ComponentOf<RotationInventory> {
   void Update() override;
 
  private:
-  // Step 1 of a frame: false when an idle drag has nothing under the pointer to start on.
+  // Step 1 of a frame: false when an idle drag has nothing under the pointer to start on, or
+  // the UI covers the pointer.
   bool PressCanStart();
   void BeginDrag(float x, float y);
   void Turn(float x, float y);

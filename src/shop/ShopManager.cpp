@@ -49,6 +49,10 @@ void ShopManager::OnEnable() {
   VapesGenerator();
 }
 
+void ShopManager::OnDisable() {
+  if (load && load->donateShop) load->donateShop->SetActive(false);
+}
+
 void ShopManager::LiquidsGenerator() {
   if (!load) throw std::logic_error("the shop has no catalogue configured");
   Generate(load->liquidsGameObjects, parentLiquids);

@@ -50,6 +50,8 @@ class ShopManager : public ComponentOf<ShopManager> {
   void Reflect(FieldVisitor& v) override;
   // The shop opens: its cards are built from the catalogue and the record as they are now.
   void OnEnable() override;
+  // The shop closes, however: the money offer it opened closes with it.
+  void OnDisable() override;
 
   void LiquidsGenerator();
   void VapesGenerator();

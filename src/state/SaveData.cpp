@@ -1,20 +1,12 @@
 #include "state/SaveData.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -25,60 +17,21 @@ namespace fs = std::filesystem;
 
 // What reading one save file gave.
 struct SaveFileRead {
-  enum Outcome { Loaded, Missing, Unreadable } outcome = Missing;
+  FileRead::Outcome outcome = FileRead::Missing;
   SaveGame record;
   std::string reason;  // why it is unreadable
 };
 
 static SaveFileRead ReadSaveFile(const fs::path& path) {
-  SaveFileRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) {
-      result.outcome = SaveFileRead::Unreadable;
-      result.reason = std::strerror(errno);
-    }
-    return result;
-  }
-  result.outcome = SaveFileRead::Unreadable;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    result.reason = "not a regular file";
-    ::close(fd);
-    return result;
-  }
-  // One byte more than the size, so that a file that grew meanwhile is still read to its end.
-  std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
-  std::size_t size = 0;
-  for (;;) {
-    if (size == text.size()) text.resize(text.size() * 2);
-    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.reason = std::strerror(errno);
-      ::close(fd);
-      return result;
-    }
-    if (n == 0) break;
-    size += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  text.resize(size);
-
-  if (std::optional<SaveGame> record = SaveGameFromJson(text, &result.reason)) {
-    result.outcome = SaveFileRead::Loaded;
+  FileRead file = ReadRegularFile(path, SaveData::kMaxFileBytes);
+  SaveFileRead result{file.outcome, {}, std::move(file.reason)};
+  if (file.outcome != FileRead::Read) return result;
+  if (std::optional<SaveGame> record = SaveGameFromJson(file.text, &result.reason)) {
     result.record = std::move(*record);
+  } else {
+    result.outcome = FileRead::Unreadable;
   }
   return result;
-}
-
-static std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
-  return buf;
 }
 
 static bool Exists(const fs::path& path) {
@@ -86,25 +39,17 @@ static bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-// Renames an unreadable file to "<name>.unreadable-<UTC time>" (with "-2", "-3", ... when that
-// name is taken), so that nothing overwrites it. Says where it went, or why it stayed; *keptAside
-// tells which.
-static std::string SetAside(const fs::path& path, bool* keptAside = nullptr) {
-  const std::string base = path.string() + SaveData::kUnreadableSuffix + UtcStamp();
-  fs::path aside = base;
-  for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-  const bool renamed = ::rename(path.c_str(), aside.c_str()) == 0;
-  if (keptAside) *keptAside = renamed;
-  if (!renamed) return "it could not be kept aside: " + std::string(std::strerror(errno));
-  SyncFolder(path.parent_path());
-  return "kept aside as " + Quoted(aside);
+static std::string Quoted(const fs::path& path) {
+  return "\"" + path.string() + "\"";
 }
 
-// The temporary names of a save ("." + file name + ".tmp" + process id), for the file itself
-// (WriteFileAtomically) and for its backup.
-static std::string TemporarySuffix(long pid) { return ".tmp" + std::to_string(pid); }
+// Keeps an unreadable file aside; says where it went, or why it stayed.
+static std::string SetAside(const fs::path& path, bool* keptAside = nullptr) {
+  const SetAsideResult result = SetFileAside(path, SaveData::kUnreadableSuffix);
+  if (keptAside) *keptAside = result.keptAside;
+  if (!result.keptAside) return "it could not be kept aside: " + result.error;
+  return "kept aside as " + Quoted(result.aside);
+}
 
 fs::path SaveData::filePath() const {
   const Scene* s = scene();
@@ -126,7 +71,11 @@ bool SaveData::Save() {
     return false;
   }
   const std::size_t length = WriteSaveGameJson(saveGames, text_);
-  if (!fileUnreadable_) KeepBackup(file, backupPath());
+  if (!fileUnreadable_) {
+    if (const std::string warning = LinkBackup(file, backupPath()); !warning.empty()) {
+      scene()->log().Warning(warning);
+    }
+  }
   if (const std::optional<std::string> error =
           WriteFileAtomically(file, std::string_view(text_.data(), length))) {
     scene()->log().Error("cannot save the game to " + Quoted(file) + ": " + *error);
@@ -136,30 +85,6 @@ bool SaveData::Save() {
   return true;
 }
 
-void SaveData::KeepBackup(const fs::path& file, const fs::path& backup) {
-  // A second name for the current file, renamed over the backup: the file itself never moves.
-  const fs::path temp =
-      file.parent_path() / ("." + backup.filename().string() + TemporarySuffix(::getpid()));
-  int rc = ::link(file.c_str(), temp.c_str());
-  if (rc != 0 && errno == EEXIST) {  // left by a save that was cut short
-    ::unlink(temp.c_str());
-    rc = ::link(file.c_str(), temp.c_str());
-  }
-  if (rc != 0) {
-    if (errno != ENOENT) {  // ENOENT: no file yet, nothing to keep
-      scene()->log().Warning("cannot keep a backup of " + Quoted(file) + " (link to " +
-                             Quoted(temp) + "): " + std::strerror(errno));
-    }
-    return;
-  }
-  if (::rename(temp.c_str(), backup.c_str()) != 0) {
-    scene()->log().Warning("cannot keep a backup of " + Quoted(file) + " (rename to " +
-                           Quoted(backup) + "): " + std::strerror(errno));
-    ::unlink(temp.c_str());
-  }
-  // The folder is synced by the write that follows.
-}
-
 bool SaveData::Load() {
   const fs::path file = filePath();
   if (file.empty()) {
@@ -167,17 +92,23 @@ bool SaveData::Load() {
     return false;
   }
   Log& log = scene()->log();
+  const fs::path backup = backupPath();
   SaveFileRead current = ReadSaveFile(file);
-  if (current.outcome == SaveFileRead::Loaded) {
+  if (current.outcome == FileRead::Read) {
+    if (SeparateBackup(file, backup)) {
+      log.Info("gave " + Quoted(backup) + " a copy of its own, apart from " + Quoted(file));
+    }
     saveGames = std::move(current.record);
     return true;
   }
-  if (current.outcome == SaveFileRead::Missing) {
+  if (current.outcome == FileRead::Missing) {
     // Nothing was lost to a bad write (saves replace the file atomically): the file was removed,
     // so the game starts again rather than reviving an older backup.
-    log.Error("cannot load the game: " + Quoted(file) +
-              " does not exist; the game goes on with the record it has, and the next save "
-              "writes a new file");
+    std::string line = "cannot load the game: " + Quoted(file) +
+                       " does not exist; the game goes on with the record it has, and the next "
+                       "save writes a new file";
+    if (Exists(backup)) line += "; the save after it replaces the backup " + Quoted(backup);
+    log.Error(line);
     return false;
   }
 
@@ -185,46 +116,36 @@ bool SaveData::Load() {
   const std::string aside = SetAside(file, &keptAside);
   // If it stays where it is, the next save must not make it the backup.
   fileUnreadable_ = !keptAside;
-  log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason +
-            "); " + aside);
+  log.Error("cannot load the game: " + Quoted(file) + " is unreadable (" + current.reason + "); " +
+            aside);
 
-  const fs::path backup = backupPath();
   SaveFileRead previous = ReadSaveFile(backup);
-  if (previous.outcome == SaveFileRead::Loaded) {
+  if (previous.outcome == FileRead::Read) {
     saveGames = std::move(previous.record);
-    log.Warning("loaded the backup " + Quoted(backup) + " instead; the next save writes " +
-                Quoted(file) + " from it");
+    log.Warning("loaded the backup " + Quoted(backup) + " instead; writing " + Quoted(file) +
+                " from it");
+    // On disk at once: a game closed before its next save must find it at the next start.
+    Save();
     return true;
   }
-  if (previous.outcome == SaveFileRead::Unreadable) {
+  if (previous.outcome == FileRead::Unreadable) {
     log.Error("the backup " + Quoted(backup) + " is unreadable too (" + previous.reason + "); " +
               SetAside(backup));
   } else {
     log.Error("there is no backup " + Quoted(backup) + " either");
   }
-  log.Warning("the game goes on with the record it has (at set-up, the starting record); the "
-              "next save writes a new " + Quoted(file));
+  log.Warning(
+      "the game goes on with the record it has (at set-up, the starting record); the "
+      "next save writes a new " +
+      Quoted(file));
   return false;
 }
 
 void SaveData::RemoveStaleTemporaryFiles() {
   const fs::path file = filePath();
   if (file.empty()) return;
-  const std::string prefix = "." + file.filename().string();
-  const std::string own = TemporarySuffix(::getpid());
-  std::error_code ec;
-  fs::directory_iterator it(file.parent_path(), ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::size_t tmp = name.rfind(".tmp");
-    if (!name.starts_with(prefix) || tmp == std::string::npos || name.ends_with(own)) continue;
-    const std::string_view digits = std::string_view(name).substr(tmp + 4);
-    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) continue;
-    std::error_code removeError;
-    if (fs::remove(it->path(), removeError)) {
-      scene()->log().Info("removed " + Quoted(it->path()) + ", left by a save that was cut short");
-    }
+  for (const fs::path& removed : ::RemoveStaleTemporaryFiles(file.parent_path())) {
+    scene()->log().Info("removed " + Quoted(removed) + ", left by a write that was cut short");
   }
 }
 
@@ -246,6 +167,10 @@ void SaveData::Awake() {
                            Quoted(file) + " exists: loading it instead of starting a new game");
     Load();
     return;
+  }
+  if (!file.empty() && Exists(backupPath())) {
+    scene()->log().Warning("a new game starts beside the backup " + Quoted(backupPath()) +
+                           "; the second save replaces it");
   }
   Save();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +15,11 @@
 // - before that, the previous file is kept as "currentBase.json.bak" (hard-linked to a temporary
 //   name that is then renamed over the backup, so there is no moment without a save file);
 // - a file that cannot be read is kept aside as "currentBase.json.unreadable-<UTC time>", and
-//   the backup is loaded in its place. The player loses at most the last change.
-// A missing file (the player removed it) starts the game again from the starting record.
+//   the backup is loaded in its place and written as the file at once. The player loses at most
+//   the last change.
+// Only regular files of the data folder are read or backed up: a link, pipe or folder in a
+// file's place is unreadable. A missing file (the player removed it) starts the game again from
+// the starting record; the log names the backup that the second save then replaces.
 class SaveData : public ComponentOf<SaveData> {
  public:
   using SaveGame = ::SaveGame;
@@ -24,6 +28,8 @@ class SaveData : public ComponentOf<SaveData> {
   static constexpr const char* kFileName = "currentBase.json";
   static constexpr const char* kBackupSuffix = ".bak";
   static constexpr const char* kUnreadableSuffix = ".unreadable-";
+  // A larger file is unreadable: far beyond any game, and a start must not exhaust memory.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
   // Stored preferences: present once the save file has been made. Its value (1) is never used.
   static constexpr const char* kPrefsKey = "SaveDataGame";
 
@@ -36,7 +42,8 @@ class SaveData : public ComponentOf<SaveData> {
   // Writes saveGames to the file. A failure is logged and returns false: the caller then stops
   // the rest of its operation.
   bool Save();
-  // Reads the file into saveGames. An unreadable file is kept aside and the backup read instead.
+  // Reads the file into saveGames. An unreadable file is kept aside and the backup read instead
+  // (and saved as the file).
   // If the file is missing, or no backup reads, saveGames stays as it is (at set-up, the starting
   // record) and false is returned. Every file involved is named in the log.
   bool Load();
@@ -54,11 +61,11 @@ class SaveData : public ComponentOf<SaveData> {
   std::filesystem::path backupPath() const;
 
  private:
-  void KeepBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
   void RemoveStaleTemporaryFiles();
 
   // The file on disk was found unreadable and could not be kept aside: the next save must not
   // make it the backup.
   bool fileUnreadable_ = false;
-  std::string text_;  // holds the file text of a save (WriteSaveGameJson), kept for the next
+  // The file text of the last save (WriteSaveGameJson), kept so the next save reuses its memory.
+  std::string text_;
 };

@@ -143,11 +143,33 @@ TEST_F(LocalizationManagerTest, AFailedLoadChangesNothing) {
   }
 }
 
+// An edited prefs file must not blank every label, the language panel's included.
+TEST_F(LocalizationManagerTest, AStoredCodeOfNoLanguageFallsBackToTheDevice) {
+  const std::function<void(Prefs&)> stored[] = {
+      [](Prefs& p) { p.SetString("Language", "xx_XX"); },
+      [](Prefs& p) { p.SetString("Language", "de_DE "); },
+      [](Prefs& p) { p.SetString("Language", "../../etc/passwd"); },
+      [](Prefs& p) { p.SetInt("Language", 7); },
+  };
+  device.SetLanguage("French");
+  for (const auto& store : stored) {
+    store(prefs);
+    log.TakeNew();
+    Scene& s = LoadWithManager([](Scene& sc) { AddLabel(sc, "ShopLabel", "Shop"); });
+    SCOPED_TRACE(prefs.ToJson());
+    EXPECT_EQ(storedLanguage(), "fr_FR");
+    EXPECT_EQ(TextOf(s, "ShopLabel"), "Boutique");
+    const std::vector<std::string> lines = log.TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("warning: the stored language")) << lines[0];
+  }
+}
+
 TEST_F(LocalizationManagerTest, ReadyOnlyAfterALoadAndThenForTheProcess) {
-  // A stored code that is not one of the ten fails the set-up like a missing file.
-  prefs.SetString("Language", "../../etc/passwd");
+  // A language of the game whose table is missing fails the set-up.
+  prefs.SetString("Language", "it_IT");
   LoadWithManager({}, "Broken");
-  EXPECT_TRUE(log.Contains("LocalizationManager.Awake on \"LocalizationManager\": Cannot load language"));
+  EXPECT_TRUE(log.Contains("LocalizationManager.Awake on \"LocalizationManager\": Cannot read language"));
   EXPECT_FALSE(LocalizationManager::IsReady());
 
   prefs.SetString("Language", "ru_RU");

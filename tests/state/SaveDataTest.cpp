@@ -1,5 +1,6 @@
 #include "state/SaveData.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <regex>
@@ -8,6 +9,7 @@
 
 #include "state/SampleSaves.h"
 #include "state/SaveStoreFixture.h"
+#include "support/InChild.h"
 
 namespace fs = std::filesystem;
 
@@ -216,4 +218,109 @@ TEST_F(SaveDataTest, MissingKeyWithAFileThereLoadsItInsteadOfStartingAgain) {
   EXPECT_EQ(Text(File()), saved);
   EXPECT_EQ(prefs.GetInt(SaveData::kPrefsKey), 1);
   EXPECT_TRUE(Logged(File()));
+}
+
+// A game loaded from the backup must outlive a close before the first save: the next start
+// found no file, took the "removed" path and its second save replaced the good backup.
+TEST_F(SaveDataTest, AGameRecoveredFromTheBackupSurvivesTheNextStart) {
+  SaveGame recovered;
+  recovered.money = 4242;
+  recovered.liquids = {Liquids("0b9d7a52-3f7e-4c1a-9a55-0c1e2d3f4a5b", "MangoIce", 120)};
+  prefs.SetInt(SaveData::kPrefsKey, 1);
+  Write(File(), R"({"money":)");
+  Write(Backup(), SaveGameToJson(recovered));
+
+  EXPECT_EQ(StartScene()->saveGames, recovered);
+  EXPECT_EQ(Parse(File()), recovered) << "on disk before the game goes on";
+
+  SaveData* store = StartScene();  // closed before any save, started again
+  EXPECT_EQ(store->saveGames, recovered);
+  ASSERT_TRUE(store->Save());
+  ASSERT_TRUE(store->Save());
+  EXPECT_EQ(Parse(Backup()), recovered);
+}
+
+// A start that finds no file beside a backup says which backup its second save replaces.
+TEST_F(SaveDataTest, ANewGameBesideABackupNamesIt) {
+  for (const bool marker : {true, false}) {
+    SCOPED_TRACE(marker ? "marker stored" : "marker lost too");
+    for (const std::string& name : Names()) fs::remove_all(folder / name);
+    SaveTwice(WithMoney(10), WithMoney(20));
+    fs::remove(File());
+    if (!marker) prefs.DeleteKey(SaveData::kPrefsKey);
+    log.TakeNew();
+    StartScene();
+    bool named = false;
+    for (const std::string& line : log.TakeNew()) {
+      named = named || line.find("replaces the backup \"" + Backup().string()) != std::string::npos ||
+              line.find("beside the backup \"" + Backup().string()) != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+  }
+}
+
+// A pipe would block the start for ever; a link may lead out of the folder, and a backup made
+// from it by link() would be that link. Each is set aside as unreadable, whatever it points to.
+TEST_F(SaveDataTest, OnlyRegularFilesOfTheFolderAreLoaded) {
+  const fs::path outside = folder / "elsewhere";
+  fs::create_directory(outside);
+  Write(outside / "game.json", SaveGameToJson(WithMoney(666)));
+  struct Case {
+    const char* name;
+    fs::path replaced;  // File() or Backup()
+    bool pipe;
+  };
+  const Case cases[] = {
+      {"pipe as the file", File(), true},
+      {"pipe as the backup", Backup(), true},
+      {"outside link as the file", File(), false},
+      {"outside link as the backup", Backup(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : Names()) {
+      if (name != "elsewhere") fs::remove_all(folder / name);
+    }
+    SaveTwice(WithMoney(10), WithMoney(20));
+    if (c.replaced == Backup()) Write(File(), "{");  // so that the backup is read
+    fs::remove(c.replaced);
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(c.replaced.c_str(), 0644), 0);
+    } else {
+      fs::create_symlink(outside / "game.json", c.replaced);
+    }
+    const std::int32_t expected = c.replaced == File() ? 10 : 40;
+    const int status = ExitStatusInChild(
+        [&] {
+          SaveGame starting;
+          starting.money = 40;
+          SaveData* store = StartScene(starting);
+          if (store->saveGames.money != expected) return 1;
+          if (!store->Save()) return 2;
+          return fs::is_symlink(Backup()) || fs::is_fifo(Backup()) ? 3 : 0;
+        },
+        std::chrono::seconds(10));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(KeptAside(c.replaced).size(), 1u);
+    EXPECT_EQ(Parse(outside / "game.json"), WithMoney(666)) << "the outside file is untouched";
+  }
+}
+
+TEST_F(SaveDataTest, TemporaryFilesOfEveryWriteCutShortAreRemovedAtStart) {
+  Write(folder / ".prefs.json.tmp4000000", "{\"Lang");
+  Write(folder / ".currentBase.json.bak.tmp4000001", "");
+  StartScene();
+  EXPECT_EQ(Names(), std::vector<std::string>{SaveData::kFileName});
+}
+
+TEST_F(SaveDataTest, AFileAndBackupLeftAsOneFileAreParted) {
+  SaveTwice(WithMoney(10), WithMoney(20));
+  fs::remove(Backup());
+  ASSERT_EQ(::link(File().c_str(), Backup().c_str()), 0);
+  StartScene();
+  struct stat file {}, backup {};
+  ASSERT_EQ(::stat(File().c_str(), &file), 0);
+  ASSERT_EQ(::stat(Backup().c_str(), &backup), 0);
+  EXPECT_NE(file.st_ino, backup.st_ino) << "an edit in place of one must not change the other";
+  EXPECT_EQ(Parse(Backup()), WithMoney(20));
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,16 +23,18 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
   return error;
 }
 
+std::filesystem::path TemporaryNameOf(const std::filesystem::path& file) {
+  return file.parent_path() /
+         ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
+}
+
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes) {
   const std::filesystem::path folder = path.parent_path();
-  // The pid keeps two processes on one data folder from sharing a temporary file.
-  std::string tempName = ".";
-  tempName += path.filename().string();
-  tempName += ".tmp";
-  tempName += std::to_string(::getpid());
-  const std::filesystem::path temp = folder / tempName;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::filesystem::path temp = TemporaryNameOf(path);
+  // A fresh file of our own: whatever stands at the name (a link, say) is not written through.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return ErrnoText("cannot create", temp);
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -67,4 +70,17 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(text).str();
+}
+
+std::optional<std::string> CreateFoldersDurably(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
+  const std::filesystem::path parent = folder.parent_path();
+  if (parent != folder) {
+    if (std::optional<std::string> failure = CreateFoldersDurably(parent)) return failure;
+  }
+  if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    return ErrnoText("cannot create folder", folder);
+  }
+  return SyncFolder(parent);
 }

@@ -10,8 +10,16 @@
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view bytes);
 
+// The temporary name this process writes a file under ("." + name + ".tmp" + process id): the
+// pid keeps two processes on one data folder from sharing one.
+std::filesystem::path TemporaryNameOf(const std::filesystem::path& file);
+
 // Syncs a folder, so that a rename in it survives a power cut.
 std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
 
 // The whole content of a file, or nothing if it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Makes a folder and whatever parents it lacks, syncing the parent of each level it makes, so
+// that the new names survive a power cut before anything is written into them.
+std::optional<std::string> CreateFoldersDurably(const std::filesystem::path& folder);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -57,11 +58,8 @@ Folders DesktopFolders(const FolderOverrides& overrides, std::string_view appNam
       log.Warning("folders: no home folder; keeping data in " + folders.persistentDataPath.string());
     }
   }
-  std::error_code error;
-  fs::create_directories(folders.persistentDataPath, error);
-  if (error) {
-    log.Error("folders: cannot create the data folder " + folders.persistentDataPath.string() +
-              ": " + error.message());
+  if (const std::optional<std::string> failure = CreateFoldersDurably(folders.persistentDataPath)) {
+    log.Error("folders: cannot create the data folder: " + *failure);
   }
 
   if (overrides.assetsDir) {
@@ -73,6 +71,7 @@ Folders DesktopFolders(const FolderOverrides& overrides, std::string_view appNam
     }
     folders.assetsPath = Absolute(exeFolder.empty() ? fs::path("assets") : exeFolder / "assets");
   }
+  std::error_code error;
   if (!fs::is_directory(folders.assetsPath, error)) {
     log.Warning("folders: no assets folder at " + folders.assetsPath.string());
   }

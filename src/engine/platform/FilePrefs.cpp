@@ -6,6 +6,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/JsonText.h"
 
@@ -36,14 +37,13 @@ void FilePrefs::Load() {
                "; using empty prefs, not saved in this run");
     return;
   }
-  const std::optional<std::string> text =
-      status.type() == fs::file_type::regular ? ReadWholeFile(path_) : std::nullopt;
-  if (!text) {
-    MoveAside("cannot be read");
+  const FileRead file = ReadRegularFile(path_, kMaxFileBytes);
+  if (file.outcome != FileRead::Read) {
+    MoveAside("cannot be read (" + (file.reason.empty() ? "missing" : file.reason) + ")");
     return;
   }
   std::string parseError;
-  std::optional<nlohmann::ordered_json> json = ParseJsonText(*text, &parseError);
+  std::optional<nlohmann::ordered_json> json = ParseJsonText(file.text, &parseError);
   if (!json) {
     MoveAside("is not valid JSON (" + parseError + ")");
     return;
@@ -101,9 +101,8 @@ void FilePrefs::MoveAside(const std::string& reason) {
 
 void FilePrefs::Changed() {
   if (!writable_) return;
-  std::error_code error;
-  fs::create_directories(path_.parent_path(), error);
-  const std::optional<std::string> failure = WriteFileAtomically(path_, ToJson() + "\n");
+  std::optional<std::string> failure = CreateFoldersDurably(path_.parent_path());
+  if (!failure) failure = WriteFileAtomically(path_, ToJson() + "\n");
   if (failure) {
     // Told once per run of failures, not at every change.
     if (!failing_) log_.Error("prefs: not saved: " + *failure);

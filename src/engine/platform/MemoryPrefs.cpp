@@ -18,15 +18,19 @@ std::string MemoryPrefs::GetString(const std::string& key, const std::string& fa
   return v ? *v : fallback;
 }
 
-void MemoryPrefs::SetInt(const std::string& key, int value) {
-  values_[key] = value;
+// A value stored again as it is changes nothing, and writes nothing.
+void MemoryPrefs::Set(const std::string& key, Value value) {
+  const auto [it, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  }
   Changed();
 }
 
-void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-  Changed();
-}
+void MemoryPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void MemoryPrefs::DeleteKey(const std::string& key) {
   if (values_.erase(key)) Changed();

@@ -21,4 +21,7 @@ class MemoryPrefs : public Prefs {
   std::map<std::string, Value> values_;
   // Called after every change; a stored form writes itself through here.
   virtual void Changed() {}
+
+ private:
+  void Set(const std::string& key, Value value);
 };

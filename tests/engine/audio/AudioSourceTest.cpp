@@ -113,3 +113,25 @@ TEST_F(AudioSourceTest, WithoutAnOutputSourcesKeepTheirState) {
   Seconds(1.1);
   EXPECT_FALSE(coin->isPlaying()) << "the default length without an output";
 }
+
+// Hours of sales play without end: the record stays bounded, the counts stay whole.
+TEST(RecordingAudioOutput, KeepsTheLatestPlaysOfALongRunAndCountsThemAll) {
+  RecordingAudioOutput output;
+  constexpr int kPlays = 10 * static_cast<int>(RecordingAudioOutput::kKept) + 7;
+  for (int i = 0; i < kPlays; ++i) {
+    output.Play(static_cast<AudioSourceId>(i + 1), {"popup", "Popup" + std::to_string(i), 1, false});
+    output.Stop(static_cast<AudioSourceId>(i + 1));
+    if (i == 3) {
+      EXPECT_EQ(output.TakeNew().size(), 4u);
+    }
+  }
+  EXPECT_EQ(output.PlayCount("popup"), kPlays);
+  EXPECT_GE(output.plays().size(), RecordingAudioOutput::kKept);
+  EXPECT_LT(output.plays().size(), 2 * RecordingAudioOutput::kKept);
+  EXPECT_LT(output.stops().size(), 2 * RecordingAudioOutput::kKept);
+  EXPECT_EQ(output.plays().back().source, "Popup" + std::to_string(kPlays - 1));
+  EXPECT_EQ(output.stops().back(), "Popup" + std::to_string(kPlays - 1));
+  EXPECT_EQ(output.VolumeOf(kPlays), 1.0f);
+  EXPECT_EQ(output.VolumeOf(1), -1.0f) << "the oldest source is forgotten";
+  EXPECT_EQ(output.TakeNew().size(), output.plays().size()) << "all kept plays are new";
+}

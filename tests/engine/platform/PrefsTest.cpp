@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/Log.h"
+#include "support/InChild.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +73,45 @@ TEST(FilePrefs, NonObjectAndUnreadableFilesAreSurvived) {
   FilePrefs prefs(dir.path(), log);
   EXPECT_EQ(prefs.ToJson(), "{}");
   EXPECT_EQ(AsideFiles(dir.path()).size(), 2u) << "two bad files in one second get two names";
+}
+
+// Never read whole: a file far too large for prefs, and names that are not a file of the folder.
+TEST(FilePrefs, OnlyASmallRegularFileIsRead) {
+  TempDir dir;
+  MemoryLog log;
+  WriteText(dir / "outside.json", R"({"music": 1})");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"too large", [&] { WriteText(dir / "prefs.json", std::string(FilePrefs::kMaxFileBytes + 1, ' ')); }},
+      {"link", [&] { fs::create_symlink(dir / "outside.json", dir / "prefs.json"); }},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0644), 0); }},
+  };
+  std::size_t aside = 0;
+  for (const auto& [name, make] : cases) {
+    make();
+    const int status = ExitStatusInChild(
+        [&] { return FilePrefs(dir.path(), log).ToJson() == "{}" ? 0 : 1; },
+        std::chrono::seconds(10));
+    EXPECT_EQ(status, 0) << name;
+    EXPECT_EQ(AsideFiles(dir.path()).size(), ++aside) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json"))) << name;
+  }
+}
+
+// A warm start stores the values the file holds: nothing is written.
+TEST(FilePrefs, StoringTheValueAKeyHoldsWritesNothing) {
+  TempDir dir;
+  MemoryLog log;
+  FilePrefs(dir.path(), log).SetString("Language", "de_DE");
+  struct stat before {};
+  ASSERT_EQ(::stat((dir / "prefs.json").c_str(), &before), 0);
+  FilePrefs prefs(dir.path(), log);
+  prefs.SetString("Language", "de_DE");
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "prefs.json").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "each write renames a new file into place";
+
+  prefs.SetInt("Language", 3);  // the same key with a value of another type is a change
+  EXPECT_EQ(FilePrefs(dir.path(), log).GetInt("Language"), 3);
 }
 
 TEST(FilePrefs, WrongTypedValuesAreSkipped) {
