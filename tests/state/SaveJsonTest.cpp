@@ -267,6 +267,7 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       {"malformed extra member", R"({"x":[1,],"money":1})", "parse error at byte 8: unexpected character", {}},
       {"member name not a string", R"({money:1})", "parse error at byte 1: expected a member name", {}},
       {"unknown escape", R"({"liquids":[{"id":"\x"}]})", "parse error at byte 21: an unknown escape in a string", {}},
+      {"lone low surrogate", R"({"liquids":[{"id":"\udc00"}]})", "parse error at byte 25: a lone low surrogate in a string", {}},
       {"lone surrogate", R"({"liquids":[{"id":"\ud800"}]})", "parse error at byte 25: a lone high surrogate in a string", {}},
   };
   for (const Case& c : cases) {
