@@ -2,144 +2,133 @@
 
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonReader.h"
 
-// Fills the record straight from the parser's events. No document tree is built: a table of a few
-// thousand entries is read on every main scene load, and the depth-filtering tree builder rescans
-// the whole list after each entry.
-class LocalizationReader final : public nlohmann::json_sax<nlohmann::json> {
+// Pulls the entries straight from the game's JSON reader into the record: a table of a few
+// thousand entries is read on every main scene load. The whole text is read even after a fault in
+// the entries, so that a text that is not JSON at all is named as such first.
+class LocalizationReader {
  public:
-  explicit LocalizationReader(int maxDepth) : maxDepth_(maxDepth) {}
+  LocalizationReader(std::string_view text, JsonReadFailure& failure) : in_(text, failure) {}
 
   LocalizationData data;
 
-  // The first fault, in the order a reader of the whole document would name it.
+  // false: the text is not JSON (the reader's failure says why).
+  bool Read() {
+    in_.SkipByteOrderMark();
+    if (in_.Peek() != '{') {
+      rootError_ = "not a JSON object";
+      if (!in_.Skip()) return false;
+    } else if (!Members(
+                   [&](std::string_view name) { return name == "items" ? Items() : in_.Skip(); })) {
+      return false;
+    }
+    return in_.AtEnd() || in_.Syntax("text after the value");
+  }
+
+  // The first fault in the entries, when the text is JSON.
   std::string Error() const {
-    if (!syntaxError_.empty()) return syntaxError_;
     if (!rootError_.empty()) return rootError_;
     if (!itemsSeen_) return "items is not a list";
     return itemsError_;
   }
 
-  bool null() override { return Scalar(nullptr); }
-  bool boolean(bool) override { return Scalar(nullptr); }
-  bool number_integer(number_integer_t) override { return Scalar(nullptr); }
-  bool number_unsigned(number_unsigned_t) override { return Scalar(nullptr); }
-  bool number_float(number_float_t, const string_t&) override { return Scalar(nullptr); }
-  bool string(string_t& text) override { return Scalar(&text); }
-  bool binary(binary_t&) override { return Scalar(nullptr); }
-  bool start_object(std::size_t) override { return Open(Kind::Object); }
-  bool start_array(std::size_t) override { return Open(Kind::Array); }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
-
-  bool key(string_t& name) override {
-    member_ = Member::Other;
-    if (frames_.back() == Frame::Root && name == "items") member_ = Member::Items;
-    if (frames_.back() == Frame::Entry && name == "key") member_ = Member::Key;
-    if (frames_.back() == Frame::Entry && name == "value") member_ = Member::Value;
-    return true;
-  }
-
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    syntaxError_ = e.what();
-    return false;
-  }
-
  private:
-  enum class Kind { Scalar, Object, Array };
-  enum class Frame { Root, Items, Entry, Ignored };
-  enum class Member { Other, Items, Key, Value };
   struct Slot {
     bool isText = false;
     std::string text;
   };
 
-  // A value met at the current place (text set when it is a text); gives what a container opened
-  // here is.
-  Frame Place(Kind kind, string_t* text) {
-    if (frames_.empty()) {
-      if (kind != Kind::Object) rootError_ = "not a JSON object";
-      return kind == Kind::Object ? Frame::Root : Frame::Ignored;
+  // The members of the object at the next character, each value read by member(name).
+  template <class F>
+  bool Members(F member) {
+    if (!in_.Enter()) return false;
+    in_.Take();
+    if (in_.Peek() == '}') {
+      in_.Take();
+      in_.Leave();
+      return true;
     }
-    switch (frames_.back()) {
-      case Frame::Root:
-        if (member_ != Member::Items) return Frame::Ignored;
-        // A later "items" replaces an earlier one, as it would in a parsed document.
-        itemsSeen_ = true;
-        itemsError_ = kind == Kind::Array ? "" : "items is not a list";
-        data.items.clear();
-        index_ = 0;
-        return kind == Kind::Array ? Frame::Items : Frame::Ignored;
-      case Frame::Items:
-        if (kind != Kind::Object && itemsError_.empty()) {
-          itemsError_ = "items[" + std::to_string(index_) + "] is not an object";
-        }
-        ++index_;
-        key_ = {};
-        value_ = {};
-        return kind == Kind::Object ? Frame::Entry : Frame::Ignored;
-      case Frame::Entry:
-        if (member_ == Member::Key || member_ == Member::Value) {
-          Slot& slot = member_ == Member::Key ? key_ : value_;
-          slot.isText = text != nullptr;
-          // Copied, not moved: the parser's buffer keeps its size for the next text.
-          if (text) slot.text = *text;
-        }
-        return Frame::Ignored;
-      case Frame::Ignored:
-        return Frame::Ignored;
-    }
-    return Frame::Ignored;
+    bool ok = true;
+    do {
+      if (in_.Peek() != '"') return in_.Syntax("expected a member name");
+      std::string_view name;
+      if (!in_.String(in_.keyBuffer(), &name)) return false;
+      if (in_.Peek() != ':') return in_.Syntax("expected ':'");
+      in_.Take();
+      if (!member(name)) return false;
+    } while (in_.Next('}', ok));
+    return ok;
   }
 
-  bool Scalar(string_t* text) {
-    Place(Kind::Scalar, text);
+  bool Items() {
+    // A later "items" replaces an earlier one, as it would in a parsed document.
+    itemsSeen_ = true;
+    itemsError_.clear();
+    data.items.clear();
+    if (in_.Peek() != '[') {
+      itemsError_ = "items is not a list";
+      return in_.Skip();
+    }
+    if (!in_.Enter()) return false;
+    in_.Take();
+    if (in_.Peek() == ']') {
+      in_.Take();
+      in_.Leave();
+      return true;
+    }
+    bool ok = true;
+    std::size_t index = 0;
+    do {
+      if (!Entry(index++)) return false;
+    } while (in_.Next(']', ok));
+    return ok;
+  }
+
+  bool Entry(std::size_t index) {
+    const auto fault = [&](const std::string& what) {
+      if (itemsError_.empty()) itemsError_ = "items[" + std::to_string(index) + "]" + what;
+    };
+    if (in_.Peek() != '{') {
+      fault(" is not an object");
+      return in_.Skip();
+    }
+    key_ = {};
+    value_ = {};
+    const bool read = Members([&](std::string_view name) {
+      if (name == "key") return Text(key_);
+      if (name == "value") return Text(value_);
+      return in_.Skip();
+    });
+    if (!read) return false;
+    if (!key_.isText) {
+      fault(".key is not a text");
+    } else if (!value_.isText) {
+      fault(".value is not a text");
+    } else if (itemsError_.empty()) {
+      data.items.push_back({std::move(key_.text), std::move(value_.text)});
+    }
     return true;
   }
 
-  bool Open(Kind kind) {
-    if (static_cast<int>(frames_.size()) >= maxDepth_) {
-      syntaxError_ = "nesting deeper than " + std::to_string(maxDepth_) + " levels";
-      return false;
-    }
-    frames_.push_back(Place(kind, nullptr));
-    return true;
+  bool Text(Slot& slot) {
+    slot.isText = in_.Peek() == '"';
+    return slot.isText ? in_.String(slot.text) : in_.Skip();
   }
 
-  bool Close() {
-    if (frames_.back() == Frame::Entry && itemsError_.empty()) {
-      const std::string at = "items[" + std::to_string(index_ - 1) + "].";
-      if (!key_.isText) {
-        itemsError_ = at + "key is not a text";
-      } else if (!value_.isText) {
-        itemsError_ = at + "value is not a text";
-      } else {
-        data.items.push_back({std::move(key_.text), std::move(value_.text)});
-      }
-    }
-    frames_.pop_back();
-    return true;
-  }
-
-  const int maxDepth_;
-  std::vector<Frame> frames_;
-  Member member_ = Member::Other;
+  JsonReader in_;
   bool itemsSeen_ = false;
-  std::size_t index_ = 0;
   Slot key_;
   Slot value_;
-  std::string syntaxError_;
   std::string rootError_;
   std::string itemsError_;
 };
 
 LocalizationData ParseLocalizationData(std::string_view text, const std::string& source) {
-  LocalizationReader reader(kJsonMaxDepth);
-  nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
-  const std::string error = reader.Error();
+  JsonReadFailure failure;
+  LocalizationReader reader(text, failure);
+  const std::string error = reader.Read() ? reader.Error() : failure.Text();
   if (!error.empty()) throw std::runtime_error("Language file " + source + ": " + error);
   return std::move(reader.data);
 }

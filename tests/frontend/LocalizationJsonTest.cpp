@@ -36,9 +36,9 @@ TEST(LocalizationJson, ReadsEntriesInFileOrderAndIgnoresOtherMembers) {
 TEST(LocalizationJson, NamesTheFirstFault) {
   const std::string deep = std::string(100, '[') + std::string(100, ']');
   const std::pair<std::string, const char*> cases[] = {
-      {"", "t.json: [json.exception.parse_error"},
-      {R"({"items":[{"key":"A","value":"1"})", "t.json: [json.exception.parse_error"},
-      {R"({"items":[{"key":"A","value":5}]} x)", "t.json: [json.exception.parse_error"},
+      {"", "t.json: parse error at byte 0: the text ends where a value belongs"},
+      {R"({"items":[{"key":"A","value":"1"})", "t.json: parse error at byte 33: expected ',' or ']'"},
+      {R"({"items":[{"key":"A","value":5}]} x)", "t.json: parse error at byte 34: text after the value"},
       {R"([{"key":"A","value":"1"}])", "t.json: not a JSON object"},
       {R"("text")", "t.json: not a JSON object"},
       {R"({"list":[]})", "t.json: items is not a list"},
@@ -47,7 +47,7 @@ TEST(LocalizationJson, NamesTheFirstFault) {
       {R"({"items":[{"value":"1"}]})", "t.json: items[0].key is not a text"},
       {R"({"items":[{"key":"A","value":"1"},{"key":"B","value":["2"]},{"key":3}]})", "t.json: items[1].value is not a text"},
       {R"({"items":[{"key":null,"value":"1"}]})", "t.json: items[0].key is not a text"},
-      {R"({"items":[{"key":"A","value":"1"}],"more":)" + deep + "}", "t.json: nesting deeper than 64 levels"},
+      {R"({"items":[{"key":"A","value":"1"}],"more":)" + deep + "}", "t.json: nesting deeper than 16 levels"},
   };
   for (const auto& [text, error] : cases) {
     try {

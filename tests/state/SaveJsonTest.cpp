@@ -166,7 +166,7 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
   struct Case {
     const char* name;
     std::string text;
-    const char* error;  // null: reads, and check holds
+    const char* error;  // the whole message; null: reads, and check holds
     std::function<bool(const SaveGame&)> check;
   };
   const std::string deepArrays = std::string(40, '[') + std::string(40, ']');
@@ -234,40 +234,41 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
        "characterSaves[0].key: expected a string, found 5", {}},
       {"float as a string", R"({"clicker":{"amountTime":"fast"}})",
        "clicker.amountTime: expected a number, found a string", {}},
-      {"top level a list", "[]", "not an object", {}},
-      {"top level a number", "5", "not an object", {}},
+      {"top level a list", "[]", "the text holds a list, not an object", {}},
+      {"top level a number", "5", "the text holds 5, not an object", {}},
       // out of range, and fractions where an integer belongs
-      {"above the 32-bit range", R"({"money":2147483648})", "money: 2147483648 is outside the 32-bit", {}},
-      {"below the 32-bit range", R"({"rutation":-2147483649})", "rutation: -2147483649 is outside", {}},
-      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: 18446744073709551616 is outside the 32-bit", {}},
-      {"largest unsigned", R"({"money":18446744073709551615})", "is outside the 32-bit", {}},
+      {"above the 32-bit range", R"({"money":2147483648})", "money: 2147483648 is outside the 32-bit integer range", {}},
+      {"below the 32-bit range", R"({"rutation":-2147483649})", "rutation: -2147483649 is outside the 32-bit integer range", {}},
+      {"above the 64-bit range", R"({"money":18446744073709551616})", "money: 18446744073709551616 is outside the 32-bit integer range", {}},
+      {"largest unsigned", R"({"money":18446744073709551615})", "money: 18446744073709551615 is outside the 32-bit integer range", {}},
       {"fraction", R"({"money":1.5})", "money: expected an integer, found 1.5", {}},
       {"whole number with a fraction part", R"({"flyLiquid":{"amountGame":5.0}})",
-       "flyLiquid.amountGame: expected an integer", {}},
-      {"exponent", R"({"money":1e2})", "money: expected an integer", {}},
+       "flyLiquid.amountGame: expected an integer, found 5.0", {}},
+      {"exponent", R"({"money":1e2})", "money: expected an integer, found 1e2", {}},
       {"float above its range", R"({"elusive":{"amountTime":1e39}})",
        "elusive.amountTime: 1e39 is outside the 32-bit floating-point range", {}},
-      {"float far above its range", R"({"elusive":{"amountTime":1e400}})", "", {}},
+      {"float far above its range", R"({"elusive":{"amountTime":1e400}})", "elusive.amountTime: 1e400 is outside the 32-bit floating-point range", {}},
       // malformed
-      {"empty text", "", "parse error", {}},
-      {"cut short", R"({"money":)", "parse error", {}},
-      {"trailing comma", R"({"money":1,})", "parse error", {}},
-      {"trailing text", R"({} x)", "parse error", {}},
-      {"two objects", R"({}{})", "parse error", {}},
-      {"single quotes", R"({'money':1})", "parse error", {}},
-      {"not UTF-8 in a string", "{\"liquids\":[{\"id\":\"\xff\"}]}", "parse error", {}},
-      {"unescaped control character", "{\"money\":1,\"x\":\"a\nb\"}", "parse error", {}},
+      {"empty text", "", "parse error at byte 0: the text ends where a value belongs", {}},
+      {"cut short", R"({"money":)", "parse error at byte 9: the text ends where a value belongs", {}},
+      {"trailing comma", R"({"money":1,})", "parse error at byte 11: expected a member name", {}},
+      {"trailing text", R"({} x)", "parse error at byte 3: text after the object", {}},
+      {"two objects", R"({}{})", "parse error at byte 2: text after the object", {}},
+      {"single quotes", R"({'money':1})", "parse error at byte 1: expected a member name", {}},
+      {"not UTF-8 in a string", "{\"liquids\":[{\"id\":\"\xff\"}]}", "parse error at byte 19: a string that is not UTF-8", {}},
+      {"unescaped control character", "{\"money\":1,\"x\":\"a\nb\"}", "parse error at byte 17: a control character in a string", {}},
       // too deep
       {"nesting forty deep", R"({"x":)" + deepArrays + "}", "nesting deeper than 16 levels", {}},
-      {"nesting a hundred thousand deep", R"({"x":)" + std::string(100000, '['), "nesting deeper than", {}},
-      {"leading zero", R"({"money":01})", "parse error", {}},
-      {"plus sign", R"({"money":+1})", "parse error", {}},
-      {"bare minus", R"({"money":-})", "parse error", {}},
-      {"misspelt literal", R"({"sound":tru})", "parse error", {}},
-      {"malformed extra member", R"({"x":[1,],"money":1})", "parse error", {}},
-      {"member name not a string", R"({money:1})", "parse error", {}},
-      {"unknown escape", R"({"liquids":[{"id":"\x"}]})", "parse error", {}},
-      {"lone surrogate", R"({"liquids":[{"id":"\ud800"}]})", "parse error", {}},
+      {"nesting a hundred thousand deep", R"({"x":)" + std::string(100000, '['), "nesting deeper than 16 levels", {}},
+      {"leading zero", R"({"money":01})", "parse error at byte 10: expected ',' or '}'", {}},
+      {"plus sign", R"({"money":+1})", "parse error at byte 9: unexpected character", {}},
+      {"bare minus", R"({"money":-})", "parse error at byte 10: invalid number", {}},
+      {"misspelt literal", R"({"sound":tru})", "parse error at byte 9: unexpected character", {}},
+      {"malformed extra member", R"({"x":[1,],"money":1})", "parse error at byte 8: unexpected character", {}},
+      {"member name not a string", R"({money:1})", "parse error at byte 1: expected a member name", {}},
+      {"unknown escape", R"({"liquids":[{"id":"\x"}]})", "parse error at byte 21: an unknown escape in a string", {}},
+      {"lone low surrogate", R"({"liquids":[{"id":"\udc00"}]})", "parse error at byte 25: a lone low surrogate in a string", {}},
+      {"lone surrogate", R"({"liquids":[{"id":"\ud800"}]})", "parse error at byte 25: a lone high surrogate in a string", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,7 +279,7 @@ TEST(SaveJsonTest, ReadingTakesMembersByNameAndRejectsWhatItCannotHold) {
       EXPECT_TRUE(c.check(*read));
     } else {
       EXPECT_FALSE(read);
-      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      EXPECT_EQ(error, c.error);
     }
   }
 }

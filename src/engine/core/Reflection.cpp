@@ -2,48 +2,30 @@
 
 #include <cassert>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/JsonNumbers.h"
+#include "engine/json/JsonString.h"
 
 void WriteJsonString(std::string_view text, std::string& out) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
+  AppendJsonString(text, out);
 }
 
 template <class F>
 static void WriteShortest(F value, std::string& out) {
-  if (!std::isfinite(value)) {
-    out += "null";  // JSON has no infinities
-    return;
-  }
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, FiniteForJson(value));
   assert(ec == std::errc());
   out.append(buf, end);
 }
 
-void WriteJsonNumber(double value, std::string& out) { WriteShortest(value, out); }
-void WriteJsonNumber(float value, std::string& out) { WriteShortest(value, out); }
+void WriteJsonNumber(double value, std::string& out) {
+  WriteShortest(value, out);
+}
+void WriteJsonNumber(float value, std::string& out) {
+  WriteShortest(value, out);
+}
 
 void WriteJsonInteger(long long value, std::string& out) {
   char buf[24];

@@ -1,13 +1,14 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonReader.h"
 
-// Parses JSON text from outside (files, prefs) with a bound on nesting, because a deeply nested
-// document would overflow the stack when it is later walked or dumped.
-inline constexpr int kJsonMaxDepth = 64;
-
-std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, std::string* error,
-                                                    int maxDepth = kJsonMaxDepth);
+// Reads JSON text from outside (content, prefs) into a document, with the game's one reader and
+// its nesting limit (kJsonMaxDepth). Numbers are typed as a parsed document types them: a
+// whole number as unsigned when it is not negative, else signed, else (too large, or with a
+// fraction or an exponent) as a double; a number beyond the double range makes the text
+// unreadable. Of two same-named members the last holds, in the place of the first.
+std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, std::string* error);
