@@ -59,6 +59,12 @@ class Component {
   // A new component of the same type, with default state.
   virtual std::unique_ptr<Component> CloneEmpty() const = 0;
 
+  // The concrete class, as ComponentClassId<T>() names it: equal ids, the same class.
+  const void* classId() const { return classId_; }
+
+ protected:
+  const void* classId_ = nullptr;
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -73,10 +79,20 @@ class Component {
 
 std::string DemangledTypeName(const std::type_info& type);
 
+// One address a class: an inline variable has a single instance in the whole program.
+template <class T>
+inline constexpr char kComponentClassTag = 0;
+template <class T>
+constexpr const void* ComponentClassId() {
+  return &kComponentClassTag<T>;
+}
+
 // Base of every concrete component: supplies the type name and the empty clone.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  // The most derived class's constructor runs last, so its id is the one kept.
+  ComponentOf() { this->classId_ = ComponentClassId<Derived>(); }
   const std::string& TypeName() const override {
     static const std::string name = DemangledTypeName(typeid(Derived));
     return name;
