@@ -148,6 +148,7 @@ void Scene::Deactivate(GameObject& object) {
 }
 
 void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
+  NoteChange();
   if (!running_) return;
   const bool now = object.activeInHierarchy();
   if (wasActive == now) return;
@@ -161,6 +162,7 @@ void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
 void Scene::ObjectAdded(GameObject&) {}
 
 void Scene::ComponentAdded(Component& c) {
+  NoteChange();
   if (!running_ || !c.gameObject()->activeInHierarchy()) return;
   c.awakened_ = true;
   Guard(c, "Awake", [&] { c.Awake(); });
@@ -172,6 +174,7 @@ void Scene::EnableComponent(Component& c) {
     c.awakened_ = true;
     Guard(c, "Awake", [&] { c.Awake(); });
   }
+  NoteChange();
   c.live_ = true;
   c.liveIndex_ = static_cast<int>(live_.size());
   live_.push_back(&c);
@@ -184,6 +187,7 @@ void Scene::EnableComponent(Component& c) {
 
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
+  NoteChange();
   c.live_ = false;
   live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
   c.liveIndex_ = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,13 @@ class Scene {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // ---- changes ----
+  // Counts the changes that can move, show or hide a box: activation, components added, enabled
+  // or disabled, children added, reordered or freed, a scale set, and what the UI reports itself.
+  // Systems that keep what they found in the tree compare it rather than search again.
+  std::uint64_t changeCount() const { return changeCount_; }
+  void NoteChange() { ++changeCount_; }
+
   // ---- pointer routing, asked of every system ----
   bool PointerBlockedAt(Vector2 screenPoint) const;
   std::optional<Vector2> ScreenPointOf(const GameObject& object) const;
@@ -158,6 +166,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroy_;
   bool running_ = false;
   bool liveDirty_ = false;
+  std::uint64_t changeCount_ = 0;
 };
 
 template <class F>

@@ -24,6 +24,8 @@ void Transform::SetLocalRotation(Quaternion q) {
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   Touch();
+  // A scale moves the boxes below it on the screen.
+  if (Scene* scene = owner_.scene()) scene->NoteChange();
 }
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
 
@@ -112,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
   auto moved = std::move(siblings[static_cast<std::size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(moved));
+  if (Scene* scene = owner_.scene()) scene->NoteChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -140,6 +143,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::Adopt(std::unique_ptr<GameObject> child) {
   child->transform().parent_ = this;
   children_.push_back(std::move(child));
+  if (Scene* scene = owner_.scene()) scene->NoteChange();
 }
 
 std::unique_ptr<GameObject> Transform::Detach() {
@@ -151,6 +155,7 @@ std::unique_ptr<GameObject> Transform::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  if (Scene* scene = owner_.scene()) scene->NoteChange();
   return self;
 }
 

@@ -36,4 +36,16 @@ class Canvas final : public ComponentOf<Canvas> {
   // A root canvas drives its Transform: at the screen centre, scaled by scaleFactor, so that the
   // world position of a UI object is its pivot in screen pixels.
   void SyncTransform();
+
+ private:
+  // The last scale factor and what it was computed from: asked of every box in a frame, it changes
+  // only with the screen or these fields.
+  struct ScaleInputs {
+    Vector2 screen{0, 0};
+    Vector2 referenceResolution{0, 0};
+    float matchWidthOrHeight = -1;
+    bool operator==(const ScaleInputs&) const = default;
+  };
+  mutable ScaleInputs scaleInputs_;
+  mutable float scaleFactor_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FinalComponent.h"
@@ -141,6 +142,8 @@ void RectTransform::FillParent() {
 }
 
 void RectTransform::SyncTransform() {
+  // Every setter ends here: the boxes below may have moved.
+  if (Scene* s = scene()) s->NoteChange();
   if (Canvas* c = RootCanvasOn(*this)) {
     c->SyncTransform();
     return;

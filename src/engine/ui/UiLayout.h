@@ -28,3 +28,7 @@ void RebuildAllLayouts(const Scene& scene, std::vector<Canvas*>& canvases);
 // scene order): the last one is on top.
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
 void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into);
+// The enabled root canvases in scene order, and those sorted into drawing order (stable: equal
+// sortingOrder keeps scene order), for a caller that keeps the first list.
+void CanvasesInSceneOrder(const Scene& scene, std::vector<Canvas*>& into);
+void SortIntoDrawOrder(const std::vector<Canvas*>& inSceneOrder, std::vector<Canvas*>& into);

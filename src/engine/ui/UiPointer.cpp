@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
@@ -19,15 +20,36 @@ static T* EnabledInParents(GameObject* o) {
   return nullptr;
 }
 
+UiPointer::Stamp UiPointer::Now() const {
+  const Engine& e = scene_.engine();
+  return {scene_.changeCount(), e.screenWidth(), e.screenHeight(), true};
+}
+
+const std::vector<Canvas*>& UiPointer::Canvases() const {
+  const Stamp now = Now();
+  if (!(listed_ == now)) {
+    CanvasesInSceneOrder(scene_, sceneOrder_);
+    listed_ = now;
+  }
+  // Sorted on each use: a sortingOrder is a plain field, and a handful of canvases sort in no time.
+  SortIntoDrawOrder(sceneOrder_, canvases_);
+  return canvases_;
+}
+
+bool UiPointer::LaidOut() const { return laidOut_ == Now(); }
+
 void UiPointer::LayOut() const {
-  RebuildAllLayouts(scene_, canvases_);
-  laidOutFrame_ = scene_.engine().time().frameCount;
+  if (LaidOut()) return;
+  for (Canvas* c : Canvases()) RebuildLayout(*c->gameObject());
+  // What the pass itself set (sizes, clamped scroll contents, canvas scales) is laid out already.
+  laidOut_ = Now();
+  listed_ = laidOut_;
 }
 
 void UiPointer::BeforeUpdate() {
   const Input& input = scene_.engine().input();
-  // The boxes were laid out at the end of the last frame; the pointer needs them fresh, as things
-  // may have moved since (destroyed at the end of the frame, moved between frames).
+  // Things may have moved since the last pass (destroyed at the end of the frame, moved between
+  // frames): the pointer needs the boxes fresh.
   const bool pointerActs = input.pointerDown() || input.pointerUp() || (input.pointerHeld() && pressed_);
   if (pointerActs) LayOut();
   const Vector2 at = input.pointerPosition();
@@ -43,7 +65,7 @@ void UiPointer::Press(Vector2 at) {
   lastTap_ = nullptr;
   pressed_ = true;
   pressPosition_ = at;
-  pressedObject_ = RaycastUi(scene_, at).object;
+  pressedObject_ = RaycastUi(Canvases(), at).object;
   pressedSelectable_ = EnabledInParents<Selectable>(pressedObject_);
   scroll_ = EnabledInParents<ScrollRect>(pressedObject_);
 }
@@ -63,7 +85,7 @@ void UiPointer::Release(Vector2 at) {
     Clear();
     return;
   }
-  GameObject* hit = RaycastUi(scene_, at).object;
+  GameObject* hit = RaycastUi(Canvases(), at).object;
   Selectable* target = pressedSelectable_;
   if (target && EnabledInParents<Selectable>(hit) == target) {
     lastTap_ = target->gameObject();
@@ -89,11 +111,19 @@ void UiPointer::ObjectDestroyed(GameObject& object) {
   if (pressedSelectable_ && pressedSelectable_->gameObject() == &object) pressedSelectable_ = nullptr;
   if (scroll_ && scroll_->gameObject() == &object) scroll_ = nullptr;
   if (lastTap_ == &object) lastTap_ = nullptr;
+  if (hitObject_ == &object) hitTested_.valid = false;
 }
 
 GameObject* UiPointer::RaycastAt(Vector2 screenPoint) const {
-  if (laidOutFrame_ != scene_.engine().time().frameCount) LayOut();
-  return RaycastUi(scene_, screenPoint).object;
+  LayOut();
+  // Asked every frame for the pointer's point: the answer stands until the point or the UI moves.
+  const Stamp now = Now();
+  if (!(hitTested_ == now) || hitPoint_ != screenPoint) {
+    hitObject_ = RaycastUi(Canvases(), screenPoint).object;
+    hitTested_ = now;
+    hitPoint_ = screenPoint;
+  }
+  return hitObject_;
 }
 
 bool UiPointer::BlocksPointerAt(Vector2 screenPoint) const { return RaycastAt(screenPoint) != nullptr; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,14 +13,16 @@ class ScrollRect;
 class Selectable;
 
 // The pointer on the UI, made by the first Canvas that wakes. Each frame, before the updates, it
-// reads the engine's Input, laying every canvas out first when the pointer is pressed, held or
-// released (raycasts at other times lay out on their own once a frame):
+// reads the engine's Input (the canvases laid out first if the scene changed since the last pass):
 // - a press lands on the topmost raycast target (see UiRaycast.h) and remembers the nearest
 //   enabled Selectable (Button, Toggle) and ScrollRect on that object or above it;
 // - moving more than dragThreshold pixels from the press inside a ScrollRect drags its content
 //   and cancels the tap;
 // - a release over the same Selectable, not dragged, taps it (if interactable).
-// After the updates it lays the canvases out, so that boxes are current between frames.
+// After the updates it lays the canvases out, so that boxes are current between frames. It lays
+// out, lists the canvases and hit-tests again only when the scene's change count, the screen or
+// the point differs from the last time; fields written directly after the scene starts (rather
+// than through the setters) are seen at the next change.
 class UiPointer final : public SceneSystem {
  public:
   explicit UiPointer(Scene& scene) : scene_(scene) {}
@@ -40,18 +43,37 @@ class UiPointer final : public SceneSystem {
 
   // The topmost raycast target's object under a screen point, or null.
   GameObject* RaycastAt(Vector2 screenPoint) const;
+  // Lays every canvas out, unless nothing changed since the last pass.
+  void LayOut() const;
   bool dragging() const { return dragging_; }
 
  private:
-  void LayOut() const;
+  // The enabled root canvases in drawing order, listed again after a change.
+  const std::vector<Canvas*>& Canvases() const;
+  // True while the scene and the screen are as the last pass left them.
+  bool LaidOut() const;
   void Press(Vector2 at);
   void Hold(Vector2 at);
   void Release(Vector2 at);
   void Clear();
 
   Scene& scene_;
-  mutable long long laidOutFrame_ = -1;
-  mutable std::vector<Canvas*> canvases_;  // the pass's list, kept to spare an allocation a frame
+  // What each kept result was made from: the scene's change count and the screen.
+  struct Stamp {
+    std::uint64_t change = 0;
+    int width = 0;
+    int height = 0;
+    bool valid = false;
+    bool operator==(const Stamp&) const = default;
+  };
+  Stamp Now() const;
+  mutable Stamp laidOut_;
+  mutable Stamp listed_;
+  mutable std::vector<Canvas*> sceneOrder_;
+  mutable std::vector<Canvas*> canvases_;
+  mutable Stamp hitTested_;
+  mutable Vector2 hitPoint_{0, 0};
+  mutable GameObject* hitObject_ = nullptr;
   bool pressed_ = false;
   bool dragging_ = false;
   Vector2 pressPosition_{0, 0};
