@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Reflection.h"
 #include "engine/routine/Routine.h"
@@ -74,7 +75,14 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
-  int liveIndex_ = -1;
+  // Places in the scene's lists of components that are called each frame and each step (-1: in
+  // none); a component whose class leaves Update or FixedUpdate empty joins neither list.
+  int updateIndex_ = -1;
+  int fixedUpdateIndex_ = -1;
+
+ protected:
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
 };
 
 std::string DemangledTypeName(const std::type_info& type);
@@ -91,8 +99,13 @@ constexpr const void* ComponentClassId() {
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
-  // The most derived class's constructor runs last, so its id is the one kept.
-  ComponentOf() { this->classId_ = ComponentClassId<Derived>(); }
+  // The most derived class's constructor runs last, so its id is the one kept. A class that
+  // overrides neither Update nor FixedUpdate (itself or through a base) is never called for them.
+  ComponentOf() {
+    this->classId_ = ComponentClassId<Derived>();
+    this->hasUpdate_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+    this->hasFixedUpdate_ = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+  }
   const std::string& TypeName() const override {
     static const std::string name = DemangledTypeName(typeid(Derived));
     return name;

@@ -156,7 +156,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   RoutineScheduler routines_;
-  std::vector<Component*> live_;
+  // Live components whose class has an Update, and those with a FixedUpdate, in enabling order.
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> pendingDestroy_;
   struct TimedDestroy {
