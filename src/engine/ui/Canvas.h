@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +39,13 @@ class Canvas final : public ComponentOf<Canvas> {
   // world position of a UI object is its pivot in screen pixels.
   void SyncTransform();
 
+  // Counts the boxes of this tree moved through their setters: the pointer lays out again only
+  // the canvases whose count grew (a change of the scene lays out every canvas).
+  std::uint64_t boxChanges() const { return boxChanges_; }
+  void NoteBoxChange() { ++boxChanges_; }
+
  private:
+  std::uint64_t boxChanges_ = 0;
   // The last scale factor and what it was computed from: asked of every box in a frame, it changes
   // only with the screen or these fields.
   struct ScaleInputs {

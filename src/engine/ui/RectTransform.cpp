@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FinalComponent.h"
@@ -28,6 +27,14 @@ const RectTransform::Parts& RectTransform::parts() const {
     partsOf_ = o.components().size();
   }
   return parts_;
+}
+
+static Canvas* OutermostCanvasOver(const RectTransform& rt) {
+  Canvas* outermost = nullptr;
+  for (const Transform* t = &rt.transform(); t; t = t->parent()) {
+    if (Canvas* c = FinalComponent<Canvas>(*t->gameObject())) outermost = c;
+  }
+  return outermost;
 }
 
 static Canvas* RootCanvasOn(const RectTransform& rt) {
@@ -142,8 +149,8 @@ void RectTransform::FillParent() {
 }
 
 void RectTransform::SyncTransform() {
-  // Every setter ends here: the boxes below may have moved.
-  if (Scene* s = scene()) s->NoteChange();
+  // Every setter ends here: the boxes of this canvas may have moved.
+  if (Canvas* outermost = OutermostCanvasOver(*this)) outermost->NoteBoxChange();
   if (Canvas* c = RootCanvasOn(*this)) {
     c->SyncTransform();
     return;

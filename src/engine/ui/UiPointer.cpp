@@ -22,7 +22,7 @@ static T* EnabledInParents(GameObject* o) {
 
 UiPointer::Stamp UiPointer::Now() const {
   const Engine& e = scene_.engine();
-  return {scene_.changeCount(), e.screenWidth(), e.screenHeight(), true};
+  return {scene_.changeCount(), 0, e.screenWidth(), e.screenHeight(), true};
 }
 
 const std::vector<Canvas*>& UiPointer::Canvases() const {
@@ -36,14 +36,29 @@ const std::vector<Canvas*>& UiPointer::Canvases() const {
   return canvases_;
 }
 
-bool UiPointer::LaidOut() const { return laidOut_ == Now(); }
+std::uint64_t UiPointer::BoxChanges() const {
+  std::uint64_t sum = 0;
+  for (const Canvas* c : sceneOrder_) sum += c->boxChanges();
+  return sum;
+}
 
 void UiPointer::LayOut() const {
-  if (LaidOut()) return;
-  for (Canvas* c : Canvases()) RebuildLayout(*c->gameObject());
-  // What the pass itself set (sizes, clamped scroll contents, canvas scales) is laid out already.
-  laidOut_ = Now();
-  listed_ = laidOut_;
+  // A change anywhere in the scene lays every canvas out; a box moved by its setters, only its own.
+  const bool everything = !(laidOut_ == Now());
+  Canvases();
+  canvasBoxes_.resize(sceneOrder_.size());
+  for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+    Canvas& c = *sceneOrder_[i];
+    if (!everything && canvasBoxes_[i] == c.boxChanges()) continue;
+    RebuildLayout(*c.gameObject());
+    // What the pass itself set (sizes, clamped scroll contents) is laid out already.
+    canvasBoxes_[i] = c.boxChanges();
+  }
+  // The same for the canvases' own scales, which count as changes of the scene.
+  if (everything) {
+    laidOut_ = Now();
+    listed_ = laidOut_;
+  }
 }
 
 void UiPointer::BeforeUpdate() {
@@ -117,7 +132,8 @@ void UiPointer::ObjectDestroyed(GameObject& object) {
 GameObject* UiPointer::RaycastAt(Vector2 screenPoint) const {
   LayOut();
   // Asked every frame for the pointer's point: the answer stands until the point or the UI moves.
-  const Stamp now = Now();
+  Stamp now = Now();
+  now.boxes = BoxChanges();
   if (!(hitTested_ == now) || hitPoint_ != screenPoint) {
     hitObject_ = RaycastUi(Canvases(), screenPoint).object;
     hitTested_ = now;

@@ -50,17 +50,19 @@ class UiPointer final : public SceneSystem {
  private:
   // The enabled root canvases in drawing order, listed again after a change.
   const std::vector<Canvas*>& Canvases() const;
-  // True while the scene and the screen are as the last pass left them.
-  bool LaidOut() const;
+  // The sum of the listed canvases' box change counts: it grows when any of them does.
+  std::uint64_t BoxChanges() const;
   void Press(Vector2 at);
   void Hold(Vector2 at);
   void Release(Vector2 at);
   void Clear();
 
   Scene& scene_;
-  // What each kept result was made from: the scene's change count and the screen.
+  // What each kept result was made from: the scene's change count, the screen, and (for the hit
+  // test) the canvases' box changes.
   struct Stamp {
     std::uint64_t change = 0;
+    std::uint64_t boxes = 0;
     int width = 0;
     int height = 0;
     bool valid = false;
@@ -71,6 +73,7 @@ class UiPointer final : public SceneSystem {
   mutable Stamp listed_;
   mutable std::vector<Canvas*> sceneOrder_;
   mutable std::vector<Canvas*> canvases_;
+  mutable std::vector<std::uint64_t> canvasBoxes_;  // each listed canvas's box changes at its pass
   mutable Stamp hitTested_;
   mutable Vector2 hitPoint_{0, 0};
   mutable GameObject* hitObject_ = nullptr;
