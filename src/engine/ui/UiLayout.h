@@ -1,5 +1,5 @@
 #pragma once
-// The layout pass. UiPointer runs it over every canvas each frame, before the pointer is handled
+// The layout pass. UiPointer runs it over the canvases that changed, before the pointer is handled
 // and after the updates, so the game never has to; call RebuildLayout to read boxes at once after
 // changing a tree in the middle of a frame.
 #include <vector>
