@@ -147,8 +147,13 @@ void Scene::Deactivate(GameObject& object) {
   }
 }
 
+void Scene::NoteChange(GameObject& where) {
+  ++changeCount_;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectChanged(where);
+}
+
 void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
-  NoteChange();
+  NoteChange(object);
   if (!running_) return;
   const bool now = object.activeInHierarchy();
   if (wasActive == now) return;
@@ -162,7 +167,7 @@ void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
 void Scene::ObjectAdded(GameObject&) {}
 
 void Scene::ComponentAdded(Component& c) {
-  NoteChange();
+  NoteChange(*c.gameObject());
   if (!running_ || !c.gameObject()->activeInHierarchy()) return;
   c.awakened_ = true;
   Guard(c, "Awake", [&] { c.Awake(); });
@@ -174,7 +179,7 @@ void Scene::EnableComponent(Component& c) {
     c.awakened_ = true;
     Guard(c, "Awake", [&] { c.Awake(); });
   }
-  NoteChange();
+  NoteChange(*c.gameObject());
   c.live_ = true;
   if (c.hasUpdate_) {
     c.updateIndex_ = static_cast<int>(updates_.size());
@@ -193,7 +198,7 @@ void Scene::EnableComponent(Component& c) {
 
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
-  NoteChange();
+  NoteChange(*c.gameObject());
   c.live_ = false;
   if (c.updateIndex_ >= 0) updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
   if (c.fixedUpdateIndex_ >= 0) fixedUpdates_[static_cast<std::size_t>(c.fixedUpdateIndex_)] = nullptr;

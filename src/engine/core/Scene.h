@@ -37,6 +37,7 @@ class Scene {
   GameObject* AdoptTemplate(std::unique_ptr<GameObject> tmpl);
   std::vector<GameObject*> rootObjects() const;
   GameObject* root() { return root_.get(); }
+  const GameObject* root() const { return root_.get(); }
 
   // ---- lifetime ----
   // A deep copy of original with every component's state; references into the copied tree
@@ -103,11 +104,11 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
 
   // ---- changes ----
-  // Counts the changes that can move, show or hide a box: activation, components added, enabled
-  // or disabled, children added, reordered or freed, a scale set, and what the UI reports itself.
-  // Systems that keep what they found in the tree compare it rather than search again.
+  // Counts the changes of the tree that can move, show or hide something: activation, components
+  // added, enabled or disabled, children added, reordered or freed, a scale set. Systems that keep
+  // what they found in the tree compare it rather than search again; each is told where it was.
   std::uint64_t changeCount() const { return changeCount_; }
-  void NoteChange() { ++changeCount_; }
+  void NoteChange(GameObject& where);
 
   // ---- pointer routing, asked of every system ----
   bool PointerBlockedAt(Vector2 screenPoint) const;

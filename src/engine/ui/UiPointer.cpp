@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
@@ -28,7 +29,17 @@ UiPointer::Stamp UiPointer::Now() const {
 const std::vector<Canvas*>& UiPointer::Canvases() const {
   const Stamp now = Now();
   if (!(listed_ == now)) {
+    // A canvas listed before keeps the mark of its last pass; a new one has none.
+    previousOrder_.swap(sceneOrder_);
+    previousPasses_.swap(passes_);
     CanvasesInSceneOrder(scene_, sceneOrder_);
+    passes_.assign(sceneOrder_.size(), Pass{});
+    for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+      for (std::size_t j = 0; j < previousOrder_.size(); ++j) {
+        if (previousOrder_[j] == sceneOrder_[i]) passes_[i] = previousPasses_[j];
+      }
+    }
+    if (now.width != listed_.width || now.height != listed_.height) passes_.assign(sceneOrder_.size(), Pass{});
     listed_ = now;
   }
   // Sorted on each use: a sortingOrder is a plain field, and a handful of canvases sort in no time.
@@ -43,22 +54,22 @@ std::uint64_t UiPointer::BoxChanges() const {
 }
 
 void UiPointer::LayOut() const {
-  // A change anywhere in the scene lays every canvas out; a box moved by its setters, only its own.
-  const bool everything = !(laidOut_ == Now());
   Canvases();
-  canvasBoxes_.resize(sceneOrder_.size());
   for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
     Canvas& c = *sceneOrder_[i];
-    if (!everything && canvasBoxes_[i] == c.boxChanges()) continue;
+    if (passes_[i].done && passes_[i].boxChanges == c.boxChanges()) continue;
     RebuildLayout(*c.gameObject());
-    // What the pass itself set (sizes, clamped scroll contents) is laid out already.
-    canvasBoxes_[i] = c.boxChanges();
+    // What the pass itself set (sizes, clamped scroll contents, the canvas's scale) is laid out.
+    passes_[i] = {c.boxChanges(), true};
   }
-  // The same for the canvases' own scales, which count as changes of the scene.
-  if (everything) {
-    laidOut_ = Now();
-    listed_ = laidOut_;
+}
+
+void UiPointer::ObjectChanged(GameObject& where) {
+  Canvas* outermost = nullptr;
+  for (const Transform* t = &where.transform(); t; t = t->parent()) {
+    if (Canvas* c = FinalComponent<Canvas>(*t->gameObject())) outermost = c;
   }
+  if (outermost) outermost->NoteBoxChange();
 }
 
 void UiPointer::BeforeUpdate() {
@@ -127,6 +138,10 @@ void UiPointer::ObjectDestroyed(GameObject& object) {
   if (scroll_ && scroll_->gameObject() == &object) scroll_ = nullptr;
   if (lastTap_ == &object) lastTap_ = nullptr;
   if (hitObject_ == &object) hitTested_.valid = false;
+  // A canvas made later at the same address must not pass for this one, laid out.
+  for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+    if (sceneOrder_[i]->gameObject() == &object) passes_[i].done = false;
+  }
 }
 
 GameObject* UiPointer::RaycastAt(Vector2 screenPoint) const {

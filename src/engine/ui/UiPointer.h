@@ -32,6 +32,8 @@ class UiPointer final : public SceneSystem {
   void BeforeUpdate() override;
   void AfterUpdate(float) override;
   void ObjectDestroyed(GameObject& object) override;
+  // Marks the canvas the object stands on (if any) as to be laid out again.
+  void ObjectChanged(GameObject& object) override;
 
   // A raycast target is under the point: the UI takes the press, not the 3D world.
   bool BlocksPointerAt(Vector2 screenPoint) const override;
@@ -43,7 +45,7 @@ class UiPointer final : public SceneSystem {
 
   // The topmost raycast target's object under a screen point, or null.
   GameObject* RaycastAt(Vector2 screenPoint) const;
-  // Lays every canvas out, unless nothing changed since the last pass.
+  // Lays out every canvas that changed since its last pass.
   void LayOut() const;
   bool dragging() const { return dragging_; }
 
@@ -69,11 +71,17 @@ class UiPointer final : public SceneSystem {
     bool operator==(const Stamp&) const = default;
   };
   Stamp Now() const;
-  mutable Stamp laidOut_;
   mutable Stamp listed_;
+  // The listed canvases in scene order, each with the mark of its last pass, and in drawing order.
+  struct Pass {
+    std::uint64_t boxChanges = 0;
+    bool done = false;
+  };
   mutable std::vector<Canvas*> sceneOrder_;
+  mutable std::vector<Pass> passes_;
   mutable std::vector<Canvas*> canvases_;
-  mutable std::vector<std::uint64_t> canvasBoxes_;  // each listed canvas's box changes at its pass
+  mutable std::vector<Canvas*> previousOrder_;
+  mutable std::vector<Pass> previousPasses_;
   mutable Stamp hitTested_;
   mutable Vector2 hitPoint_{0, 0};
   mutable GameObject* hitObject_ = nullptr;
