@@ -13,16 +13,18 @@ class ScrollRect;
 class Selectable;
 
 // The pointer on the UI, made by the first Canvas that wakes. Each frame, before the updates, it
-// reads the engine's Input (the canvases laid out first if the scene changed since the last pass):
+// reads the engine's Input (the canvases that changed laid out first):
 // - a press lands on the topmost raycast target (see UiRaycast.h) and remembers the nearest
 //   enabled Selectable (Button, Toggle) and ScrollRect on that object or above it;
 // - moving more than dragThreshold pixels from the press inside a ScrollRect drags its content
 //   and cancels the tap;
 // - a release over the same Selectable, not dragged, taps it (if interactable).
-// After the updates it lays the canvases out, so that boxes are current between frames. It lays
-// out, lists the canvases and hit-tests again only when the scene's change count, the screen or
-// the point differs from the last time; fields written directly after the scene starts (rather
-// than through the setters) are seen at the next change.
+// After the updates it lays out the canvases that changed, so that boxes are current between
+// frames. A canvas changed when the tree changed on it (Scene::changeCount) or a box of it moved
+// through its setters; the screen's size changes them all. The canvas list is made again after a
+// change of the tree, the hit test for the pointer's point only when the point, the tree or a box
+// moved. Fields written directly after the scene starts (rather than through the setters) are
+// seen at the next change.
 class UiPointer final : public SceneSystem {
  public:
   explicit UiPointer(Scene& scene) : scene_(scene) {}
