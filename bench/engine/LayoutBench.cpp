@@ -117,7 +117,8 @@ BENCHMARK(BM_LayoutFrame)->Args({20, 5, 4})->Unit(benchmark::kMicrosecond);
 
 // A frame in which one card moved through its setter: its canvas is laid out again.
 static void BM_LayoutFrameAfterAMove(benchmark::State& state) {
-  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
   Scene& scene = *ui.engine->scene();
   RectTransform* icon = scene.Find("Icon")->GetComponent<RectTransform>();
   float x = 0;

@@ -21,15 +21,17 @@ class IdleFrameAllocationTest : public ::testing::Test {
     if (!data.empty()) {
       std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / data, dir.path());
     }
-    platform = std::make_unique<HeadlessPlatform>(
-        HeadlessPlatformOptions{.seed = seed, .dataDir = dir.path(), .assetsDir = MISTMARKET_ASSETS});
+    platform = std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{
+        .seed = seed, .dataDir = dir.path(), .assetsDir = MISTMARKET_ASSETS});
     engine = std::make_unique<Engine>(platform->platform());
     RegisterScenes(*engine);
     ASSERT_TRUE(engine->LoadSceneNow("MainScene"));
     driver = std::make_unique<ScriptDriver>(*engine, platform->log(), dir.path(), out);
   }
 
-  void Run(const std::string& command) { ASSERT_TRUE(driver->RunLine(command)) << command << "\n" << out.str(); }
+  void Run(const std::string& command) {
+    ASSERT_TRUE(driver->RunLine(command)) << command << "\n" << out.str();
+  }
 
   // Heap allocations in `count` frames, after a few to let kept buffers reach their size; each
   // frame first calls step (a move of the pointer, say).
@@ -92,8 +94,9 @@ TEST_F(IdleFrameAllocationTest, InspectedProductTurning) {
   Run("move 540 1580");
   Transform& copy = *engine->scene()->Find("InspectionPlatform")->transform().GetChild(1);
   const Quaternion before = copy.localRotation();
-  const long long allocations =
-      AllocationsIn(60, [&](int i) { engine->input().Move({540, 1580 + static_cast<float>(i)}); });
+  const long long allocations = AllocationsIn(60, [&](int i) {
+    engine->input().Move({540, 1580 + static_cast<float>(i)});
+  });
   EXPECT_NE(copy.localRotation(), before) << "the copy turned";
   EXPECT_EQ(allocations, 0);
 }

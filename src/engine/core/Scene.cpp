@@ -201,7 +201,8 @@ void Scene::DisableComponent(Component& c) {
   NoteChange(*c.gameObject());
   c.live_ = false;
   if (c.updateIndex_ >= 0) updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
-  if (c.fixedUpdateIndex_ >= 0) fixedUpdates_[static_cast<std::size_t>(c.fixedUpdateIndex_)] = nullptr;
+  if (c.fixedUpdateIndex_ >= 0)
+    fixedUpdates_[static_cast<std::size_t>(c.fixedUpdateIndex_)] = nullptr;
   c.updateIndex_ = c.fixedUpdateIndex_ = -1;
   liveDirty_ = true;
   Guard(c, "OnDisable", [&] { c.OnDisable(); });

@@ -27,7 +27,7 @@ void ScrollRect::Drag(Vector2 screenDelta) {
   if (!content) return;
   const Vector2 local = content->ScreenDeltaToLocal(screenDelta);
   content->SetAnchoredPosition({horizontal ? dragStart_.x + local.x : content->anchoredPosition.x,
-                                 vertical ? dragStart_.y + local.y : content->anchoredPosition.y});
+                                vertical ? dragStart_.y + local.y : content->anchoredPosition.y});
   ClampContent();
 }
 

@@ -122,7 +122,8 @@ static void CollectRootCanvases(const GameObject& o, std::vector<Canvas*>& into)
 void CanvasesInSceneOrder(const Scene& scene, std::vector<Canvas*>& into) {
   into.clear();
   const Transform& root = scene.root()->transform();
-  for (int i = 0; i < root.childCount(); ++i) CollectRootCanvases(*root.GetChild(i)->gameObject(), into);
+  for (int i = 0; i < root.childCount(); ++i)
+    CollectRootCanvases(*root.GetChild(i)->gameObject(), into);
 }
 
 void SortIntoDrawOrder(const std::vector<Canvas*>& inSceneOrder, std::vector<Canvas*>& into) {

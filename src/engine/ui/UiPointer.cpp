@@ -39,7 +39,8 @@ const std::vector<Canvas*>& UiPointer::Canvases() const {
         if (previousOrder_[j] == sceneOrder_[i]) passes_[i] = previousPasses_[j];
       }
     }
-    if (now.width != listed_.width || now.height != listed_.height) passes_.assign(sceneOrder_.size(), Pass{});
+    if (now.width != listed_.width || now.height != listed_.height)
+      passes_.assign(sceneOrder_.size(), Pass{});
     listed_ = now;
   }
   // Sorted on each use: a sortingOrder is a plain field, and a handful of canvases sort in no time.

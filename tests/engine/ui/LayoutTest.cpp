@@ -99,10 +99,13 @@ TEST_F(LayoutTest, AChangeOnEitherCanvasIsLaidOutByTheEndOfTheFrame) {
     }
   });
   Frames(3);
-  auto yOf = [](RectTransform* list, int child) { return list->transform().GetChild(child)->localPosition().y; };
+  auto yOf = [](RectTransform* list, int child) {
+    return list->transform().GetChild(child)->localPosition().y;
+  };
   const float bY = yOf(first, 1);
 
-  first->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({100, 80});
+  first->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->SetSizeDelta(
+      {100, 80});
   Frames(1);
   EXPECT_NEAR(yOf(first, 1), bY - 30, 1e-3) << "B moved down under the taller A";
   EXPECT_NEAR(yOf(second, 1), bY, 1e-3);

@@ -142,16 +142,32 @@ TEST_F(UiPointerTest, TheHitAtAStillPointFollowsEveryChangeOfTheUi) {
     void (*undo)(Button& b);
   };
   const Case cases[] = {
-      {"moved by a setter", [](Button& b) { b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300}); },
-       [](Button& b) { b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300}); }},
+      {"moved by a setter",
+       [](Button& b) {
+         b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
+       },
+       [](Button& b) {
+         b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
+       }},
       {"hidden", [](Button& b) { b.gameObject()->SetActive(false); },
        [](Button& b) { b.gameObject()->SetActive(true); }},
-      {"scaled to half", [](Button& b) { b.transform().SetLocalScale({0.5f, 0.5f, 1}); },
-       [](Button& b) { b.transform().SetLocalScale({1, 1, 1}); }},
-      {"graphic disabled", [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(false); },
+      {"scaled to half",
+       [](Button& b) {
+         b.transform().SetLocalScale({0.5f, 0.5f, 1});
+       },
+       [](Button& b) {
+         b.transform().SetLocalScale({1, 1, 1});
+       }},
+      {"graphic disabled",
+       [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(false); },
        [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(true); }},
-      {"canvas disabled", [](Button& b) { b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(false); },
-       [](Button& b) { b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(true); }},
+      {"canvas disabled",
+       [](Button& b) {
+         b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+       },
+       [](Button& b) {
+         b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
