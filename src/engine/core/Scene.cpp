@@ -179,7 +179,6 @@ void Scene::EnableComponent(Component& c) {
     c.awakened_ = true;
     Guard(c, "Awake", [&] { c.Awake(); });
   }
-  NoteChange(*c.gameObject());
   c.live_ = true;
   if (c.hasUpdate_) {
     c.updateIndex_ = static_cast<int>(updates_.size());
@@ -198,7 +197,6 @@ void Scene::EnableComponent(Component& c) {
 
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
-  NoteChange(*c.gameObject());
   c.live_ = false;
   if (c.updateIndex_ >= 0) updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
   if (c.fixedUpdateIndex_ >= 0)
