@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "scenes/MainScene.h"
+#include "events/EventManager.h"
 #include "shop/ShopManager.h"
+#include "shop/StateOfBuy.h"
 #include "state/SaveData.h"
 
 // The main scene over a scratch catalogue of `products` models shaped like the game's (half liquids,
@@ -53,6 +55,11 @@ class StockedShop {
     std::filesystem::remove_all(root_);
   }
 
+  // The sale timer and the offers stopped: no frame then does anything but stand still.
+  void StopTimers() {
+    engine_->scene()->FindObjectOfType<StateOfBuy>()->StopAllCoroutines();
+    engine_->scene()->FindObjectOfType<EventManager>()->StopAllCoroutines();
+  }
   // Shown: the cards are built.
   void Open() { panel_->SetActive(true); }
   // The next frame, which lays the cards out (and does so every frame while the shop is shown).
@@ -116,6 +123,17 @@ static void BM_FrameWithShopOpen(benchmark::State& state) {
   for (auto _ : state) shop.Frame();
 }
 BENCHMARK(BM_FrameWithShopOpen)->Args({100, 20})->Args({200, 20})->Args({400, 20})->Unit(benchmark::kMicrosecond);
+
+// The same without the sales (a save every 20 s) and offers that the frames above take their
+// share of: the frame itself, which should not grow with the cards.
+static void BM_StillFrameWithShopOpen(benchmark::State& state) {
+  StockedShop shop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  shop.Open();
+  for (int i = 0; i < 10; ++i) shop.Frame();
+  shop.StopTimers();
+  for (auto _ : state) shop.Frame();
+}
+BENCHMARK(BM_StillFrameWithShopOpen)->Args({100, 20})->Args({400, 20})->Unit(benchmark::kMicrosecond);
 
 // An idle frame of the main scene over the shipped content: shelves stocked from a first start,
 // nothing pressed, nothing shown over the room. Goal: under 2 us.
