@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "scenes/MainScene.h"
 #include "events/EventManager.h"
+#include "scenes/MainScene.h"
 #include "shop/ShopManager.h"
 #include "shop/StateOfBuy.h"
 #include "state/SaveData.h"
@@ -133,7 +133,10 @@ static void BM_StillFrameWithShopOpen(benchmark::State& state) {
   shop.StopTimers();
   for (auto _ : state) shop.Frame();
 }
-BENCHMARK(BM_StillFrameWithShopOpen)->Args({100, 20})->Args({400, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillFrameWithShopOpen)
+    ->Args({100, 20})
+    ->Args({400, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 // An idle frame of the main scene over the shipped content: shelves stocked from a first start,
 // nothing pressed, nothing shown over the room. Goal: under 2 us.
