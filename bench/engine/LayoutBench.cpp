@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/picking/Camera.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -53,6 +56,13 @@ struct LayoutScene {
     platform.log = &log;
     engine = std::make_unique<Engine>(platform);
     engine->RegisterScene("Bench", [=](Scene& s) {
+      // A camera and a collider under the UI: each frame the pointer is cast into the world and
+      // asks the UI whether it covers that point, as in a game scene.
+      GameObject* camera = s.CreateObject("Main Camera");
+      camera->tag = "MainCamera";
+      camera->transform().SetLocalPosition({0, 0, -10});
+      camera->AddComponent<Camera>();
+      s.CreateObject("Shelf")->AddComponent<BoxCollider>();
       GameObject* canvas = s.CreateObject("Canvas");
       canvas->AddComponent<Canvas>();
       RectTransform* view = Box(s, canvas, "View", {0, 0});
@@ -84,11 +94,12 @@ struct LayoutScene {
 static void BM_LayoutPass(benchmark::State& state) {
   LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   Scene& scene = *ui.engine->scene();
-  RebuildAllLayouts(scene);
+  std::vector<Canvas*> canvases;
+  RebuildAllLayouts(scene, canvases);
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = AllocationCount();
-    RebuildAllLayouts(scene);
+    RebuildAllLayouts(scene, canvases);
     allocations += AllocationCount() - before;
   }
   state.counters["allocs_per_pass"] =
@@ -103,3 +114,18 @@ static void BM_LayoutFrame(benchmark::State& state) {
   MeasureIdleFrameAllocations(state, *ui.engine);
 }
 BENCHMARK(BM_LayoutFrame)->Args({20, 5, 4})->Unit(benchmark::kMicrosecond);
+
+// A frame in which one card moved through its setter: its canvas is laid out again.
+static void BM_LayoutFrameAfterAMove(benchmark::State& state) {
+  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
+  Scene& scene = *ui.engine->scene();
+  RectTransform* icon = scene.Find("Icon")->GetComponent<RectTransform>();
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 0 ? 0 : 1;
+    icon->SetAnchoredPosition({x, 0});
+    ui.engine->Frame(1.0 / 60.0);
+  }
+}
+BENCHMARK(BM_LayoutFrameAfterAMove)->Args({20, 5, 4})->Unit(benchmark::kMicrosecond);

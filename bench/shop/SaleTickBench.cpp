@@ -26,6 +26,8 @@ class StockedScene {
     engine_->LoadSceneNow("MainScene");
     store_ = engine_->scene()->FindObjectOfType<SaveData>();
     sales_ = engine_->scene()->FindObjectOfType<StateOfBuy>();
+    // The benchmark calls the ticks itself: the scene's own 20 s timer would add sales of its own.
+    sales_->StopAllCoroutines();
     Restock();
   }
   ~StockedScene() {
@@ -35,6 +37,7 @@ class StockedScene {
   }
 
   StateOfBuy& sales() { return *sales_; }
+  void Frame() { engine_->Frame(1.0 / 60.0); }
   SaveData& store() { return *store_; }
   // Puts back what a sale took, and lets the frame remove the copies and popups it replaced.
   void Restock() {
@@ -54,21 +57,25 @@ class StockedScene {
   StateOfBuy* sales_ = nullptr;
 };
 
-// One tick of the sale timer: a sale, its popup, the shelf rebuild and the save.
+// One tick of the sale timer: a sale, its popup, the shelf rebuild and the save, then the frame
+// that frees the copies it replaced. Real time: the save waits on the disk.
 static void BM_SaleTick(benchmark::State& state) {
   StockedScene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     scene.sales().Sale();
+    scene.Frame();
     state.PauseTiming();
+    // The tick starts the next 20 s timer; this loop is the timer.
+    scene.sales().StopAllCoroutines();
     scene.Restock();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SaleTick)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_SaleTick)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();
 
 // The save alone of the same record: a tick's own cost is the difference.
 static void BM_SaleTickSaveAlone(benchmark::State& state) {
   StockedScene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.store().Save();
 }
-BENCHMARK(BM_SaleTickSaveAlone)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_SaleTickSaveAlone)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();

@@ -9,8 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "events/EventManager.h"
 #include "scenes/MainScene.h"
 #include "shop/ShopManager.h"
+#include "shop/StateOfBuy.h"
 #include "state/SaveData.h"
 
 // The main scene over a scratch catalogue of `products` models shaped like the game's (half liquids,
@@ -53,6 +55,11 @@ class StockedShop {
     std::filesystem::remove_all(root_);
   }
 
+  // The sale timer and the offers stopped: no frame then does anything but stand still.
+  void StopTimers() {
+    engine_->scene()->FindObjectOfType<StateOfBuy>()->StopAllCoroutines();
+    engine_->scene()->FindObjectOfType<EventManager>()->StopAllCoroutines();
+  }
   // Shown: the cards are built.
   void Open() { panel_->SetActive(true); }
   // The next frame, which lays the cards out (and does so every frame while the shop is shown).
@@ -107,10 +114,44 @@ static void BM_ShopOpenAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopOpenAndFirstFrame)->Args({100, 20})->Unit(benchmark::kMillisecond);
 
-// A frame while the open shop stands still: the layout of every card.
+// A frame while the open shop stands still. Cards out of view should cost nothing but their
+// existence: 400 cards no more than 100. Goal at 100 cards: under 10 us.
 static void BM_FrameWithShopOpen(benchmark::State& state) {
   StockedShop shop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   shop.Open();
+  for (int i = 0; i < 10; ++i) shop.Frame();
   for (auto _ : state) shop.Frame();
 }
-BENCHMARK(BM_FrameWithShopOpen)->Args({100, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithShopOpen)->Args({100, 20})->Args({200, 20})->Args({400, 20})->Unit(benchmark::kMicrosecond);
+
+// The same without the sales (a save every 20 s) and offers that the frames above take their
+// share of: the frame itself, which should not grow with the cards.
+static void BM_StillFrameWithShopOpen(benchmark::State& state) {
+  StockedShop shop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  shop.Open();
+  for (int i = 0; i < 10; ++i) shop.Frame();
+  shop.StopTimers();
+  for (auto _ : state) shop.Frame();
+}
+BENCHMARK(BM_StillFrameWithShopOpen)
+    ->Args({100, 20})
+    ->Args({400, 20})
+    ->Unit(benchmark::kMicrosecond);
+
+// An idle frame of the main scene over the shipped content: shelves stocked from a first start,
+// nothing pressed, nothing shown over the room. Goal: under 2 us.
+static void BM_MainSceneIdleFrame(benchmark::State& state) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("mistmarket-idle-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(data);
+  {
+    HeadlessPlatform platform(HeadlessPlatformOptions{.dataDir = data, .assetsDir = MISTMARKET_ASSETS});
+    Engine engine(platform.platform());
+    engine.RegisterScene("MainScene", BuildMainScene);
+    engine.LoadSceneNow("MainScene");
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+    for (auto _ : state) engine.Frame(1.0 / 60.0);
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_MainSceneIdleFrame)->Unit(benchmark::kMicrosecond);

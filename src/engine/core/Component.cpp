@@ -26,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
     } else {
       s->DisableComponent(*this);
     }
+    s->NoteChange(*gameObject_);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Reflection.h"
 #include "engine/routine/Routine.h"
@@ -59,6 +60,12 @@ class Component {
   // A new component of the same type, with default state.
   virtual std::unique_ptr<Component> CloneEmpty() const = 0;
 
+  // The concrete class, as ComponentClassId<T>() names it: equal ids, the same class.
+  const void* classId() const { return classId_; }
+
+ protected:
+  const void* classId_ = nullptr;
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -68,15 +75,37 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
-  int liveIndex_ = -1;
+  // Places in the scene's lists of components that are called each frame and each step (-1: in
+  // none); a component whose class leaves Update or FixedUpdate empty joins neither list.
+  int updateIndex_ = -1;
+  int fixedUpdateIndex_ = -1;
+
+ protected:
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
 };
 
 std::string DemangledTypeName(const std::type_info& type);
+
+// One address a class: an inline variable has a single instance in the whole program.
+template <class T>
+inline constexpr char kComponentClassTag = 0;
+template <class T>
+constexpr const void* ComponentClassId() {
+  return &kComponentClassTag<T>;
+}
 
 // Base of every concrete component: supplies the type name and the empty clone.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  // The most derived class's constructor runs last, so its id is the one kept. A class that
+  // overrides neither Update nor FixedUpdate (itself or through a base) is never called for them.
+  ComponentOf() {
+    this->classId_ = ComponentClassId<Derived>();
+    this->hasUpdate_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+    this->hasFixedUpdate_ = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+  }
   const std::string& TypeName() const override {
     static const std::string name = DemangledTypeName(typeid(Derived));
     return name;

@@ -147,7 +147,13 @@ void Scene::Deactivate(GameObject& object) {
   }
 }
 
+void Scene::NoteChange(GameObject& where) {
+  ++changeCount_;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectChanged(where);
+}
+
 void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
+  NoteChange(object);
   if (!running_) return;
   const bool now = object.activeInHierarchy();
   if (wasActive == now) return;
@@ -161,6 +167,7 @@ void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
 void Scene::ObjectAdded(GameObject&) {}
 
 void Scene::ComponentAdded(Component& c) {
+  NoteChange(*c.gameObject());
   if (!running_ || !c.gameObject()->activeInHierarchy()) return;
   c.awakened_ = true;
   Guard(c, "Awake", [&] { c.Awake(); });
@@ -173,8 +180,14 @@ void Scene::EnableComponent(Component& c) {
     Guard(c, "Awake", [&] { c.Awake(); });
   }
   c.live_ = true;
-  c.liveIndex_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
+  if (c.hasUpdate_) {
+    c.updateIndex_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+  }
+  if (c.hasFixedUpdate_) {
+    c.fixedUpdateIndex_ = static_cast<int>(fixedUpdates_.size());
+    fixedUpdates_.push_back(&c);
+  }
   Guard(c, "OnEnable", [&] { c.OnEnable(); });
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -185,8 +198,10 @@ void Scene::EnableComponent(Component& c) {
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
-  c.liveIndex_ = -1;
+  if (c.updateIndex_ >= 0) updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
+  if (c.fixedUpdateIndex_ >= 0)
+    fixedUpdates_[static_cast<std::size_t>(c.fixedUpdateIndex_)] = nullptr;
+  c.updateIndex_ = c.fixedUpdateIndex_ = -1;
   liveDirty_ = true;
   Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -207,9 +222,9 @@ void Scene::RunPendingStarts() {
 
 void Scene::RunFixedStep(float dt) {
   RunPendingStarts();
-  const std::size_t n = live_.size();
+  const std::size_t n = fixedUpdates_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
+    Component* c = fixedUpdates_[i];
     if (c && c->started_) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
@@ -218,19 +233,24 @@ void Scene::RunFixedStep(float dt) {
 void Scene::RunFrame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
   RunPendingStarts();
-  const std::size_t n = live_.size();
+  const std::size_t n = updates_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
+    Component* c = updates_[i];
     if (c && c->started_) Guard(*c, "Update", [&] { c->Update(); });
   }
   routines_.Tick(engine_.time().time);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
 }
 
+static void Compact(std::vector<Component*>& list, int Component::*index) {
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+}
+
 void Scene::CompactLive() {
   if (!liveDirty_) return;
-  std::erase(live_, nullptr);
-  for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+  Compact(updates_, &Component::updateIndex_);
+  Compact(fixedUpdates_, &Component::fixedUpdateIndex_);
   liveDirty_ = false;
 }
 

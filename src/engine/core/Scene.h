@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ class Scene {
   GameObject* AdoptTemplate(std::unique_ptr<GameObject> tmpl);
   std::vector<GameObject*> rootObjects() const;
   GameObject* root() { return root_.get(); }
+  const GameObject* root() const { return root_.get(); }
 
   // ---- lifetime ----
   // A deep copy of original with every component's state; references into the copied tree
@@ -101,6 +103,14 @@ class Scene {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // ---- changes ----
+  // Counts the changes of the tree that can move, show or hide something: activation, components
+  // added, enabled or disabled, children added, reordered or freed, a scale set. One change that
+  // sets up a whole subtree (an activation, a copy placed) is told once, for its top object. Systems that keep
+  // what they found in the tree compare it rather than search again; each is told where it was.
+  std::uint64_t changeCount() const { return changeCount_; }
+  void NoteChange(GameObject& where);
+
   // ---- pointer routing, asked of every system ----
   bool PointerBlockedAt(Vector2 screenPoint) const;
   std::optional<Vector2> ScreenPointOf(const GameObject& object) const;
@@ -148,7 +158,9 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   RoutineScheduler routines_;
-  std::vector<Component*> live_;
+  // Live components whose class has an Update, and those with a FixedUpdate, in enabling order.
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> pendingDestroy_;
   struct TimedDestroy {
@@ -158,6 +170,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroy_;
   bool running_ = false;
   bool liveDirty_ = false;
+  std::uint64_t changeCount_ = 0;
 };
 
 template <class F>

@@ -18,6 +18,8 @@ class SceneSystem {
   virtual void AfterUpdate(float) {}
   // An object of the scene is about to be freed; drop every reference to it.
   virtual void ObjectDestroyed(GameObject&) {}
+  // Something changed on the object or under it (see Scene::changeCount).
+  virtual void ObjectChanged(GameObject&) {}
 
   // ---- pointer routing between the UI and the 3D world ----
   // True when something of this system under the screen point takes a press (UI over 3D).

@@ -24,6 +24,8 @@ void Transform::SetLocalRotation(Quaternion q) {
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   Touch();
+  // A scale moves the boxes below it on the screen.
+  if (Scene* scene = owner_.scene()) scene->NoteChange(owner_);
 }
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
 
@@ -112,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
   auto moved = std::move(siblings[static_cast<std::size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(moved));
+  if (Scene* scene = owner_.scene()) scene->NoteChange(owner_);
 }
 
 void Transform::SetAsLastSibling() {
@@ -139,7 +142,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::Adopt(std::unique_ptr<GameObject> child) {
   child->transform().parent_ = this;
+  GameObject& adopted = *child;
   children_.push_back(std::move(child));
+  if (Scene* scene = owner_.scene()) scene->NoteChange(adopted);
 }
 
 std::unique_ptr<GameObject> Transform::Detach() {
@@ -148,6 +153,8 @@ std::unique_ptr<GameObject> Transform::Detach() {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [&](const auto& c) { return c.get() == &owner_; });
   assert(it != siblings.end());
+  // Told while the object still stands under its parent, so that its place can be found.
+  if (Scene* scene = owner_.scene()) scene->NoteChange(owner_);
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;

@@ -104,8 +104,9 @@ Camera* Camera::main(const Scene& scene) {
   Camera* found = nullptr;
   scene.ForEachActive([&](GameObject& o) {
     if (!o.CompareTag("MainCamera")) return true;
-    for (Camera* c : o.GetComponents<Camera>()) {
-      if (c->enabled()) {
+    for (const auto& component : o.components()) {
+      auto* c = dynamic_cast<Camera*>(component.get());
+      if (c && c->enabled()) {
         found = c;
         return false;
       }

@@ -41,7 +41,7 @@ class Camera : public ComponentOf<Camera> {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
   // The first enabled camera, in scene order, on an active object tagged "MainCamera"; null when
-  // there is none. Walks the scene on every call.
+  // there is none. Walks the scene on every call (PickingSystem keeps its answer).
   static Camera* main(const Scene& scene);
 
  private:

@@ -19,8 +19,19 @@ void PickingSystem::Unregister(BoxCollider& collider) {
   std::erase(colliders_, &collider);
 }
 
+const Camera* PickingSystem::MainCamera() const {
+  // The count covers what decides the answer (activation, enabling, objects freed); tags are set
+  // when a scene is built.
+  if (!mainCameraFound_ || mainCameraAt_ != scene_.changeCount()) {
+    mainCamera_ = Camera::main(scene_);
+    mainCameraAt_ = scene_.changeCount();
+    mainCameraFound_ = true;
+  }
+  return mainCamera_;
+}
+
 GameObject* PickingSystem::ObjectUnderPointer(Vector2 point) const {
-  const Camera* camera = Camera::main(scene_);
+  const Camera* camera = MainCamera();
   if (!camera || scene_.PointerBlockedAt(point)) return nullptr;
   RaycastHit hit;
   if (!Physics::Raycast(scene_, camera->ScreenPointToRay(point), Physics::kInfinity, eventMask,
@@ -78,7 +89,7 @@ void PickingSystem::ObjectDestroyed(GameObject& object) {
 
 std::optional<Vector2> PickingSystem::ScreenPointOf(const GameObject& object) const {
   const BoxCollider* collider = object.GetComponent<BoxCollider>();
-  const Camera* camera = Camera::main(scene_);
+  const Camera* camera = MainCamera();
   if (!collider || !camera) return std::nullopt;
   const Vector3 screen = camera->WorldToScreenPoint(collider->worldCenter());
   if (!(screen.z > 0)) return std::nullopt;

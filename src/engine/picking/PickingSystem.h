@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/core/SceneSystem.h"
 
 class BoxCollider;
+class Camera;
 class Component;
 class GameObject;
 class Scene;
@@ -45,8 +47,13 @@ class PickingSystem : public SceneSystem {
   template <class F>
   void Tell(GameObject& object, const char* call, F&& f);
   GameObject* ObjectUnderPointer(Vector2 point) const;
+  // Camera::main, searched again only after the scene changed.
+  const Camera* MainCamera() const;
 
   Scene& scene_;
+  mutable const Camera* mainCamera_ = nullptr;
+  mutable std::uint64_t mainCameraAt_ = 0;
+  mutable bool mainCameraFound_ = false;
   std::vector<BoxCollider*> colliders_;
   GameObject* hovered_ = nullptr;
   GameObject* pressed_ = nullptr;

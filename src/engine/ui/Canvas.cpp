@@ -50,12 +50,14 @@ Vector2 Canvas::screenSize() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
   if (root != this) return root->scaleFactor();
-  const Vector2 screen = screenSize();
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  const float logWidth = std::log2(screen.x / referenceResolution.x);
-  const float logHeight = std::log2(screen.y / referenceResolution.y);
+  const ScaleInputs inputs{screenSize(), referenceResolution, matchWidthOrHeight};
+  if (inputs == scaleInputs_) return scaleFactor_;
+  scaleInputs_ = inputs;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return scaleFactor_ = 1;
+  const float logWidth = std::log2(inputs.screen.x / referenceResolution.x);
+  const float logHeight = std::log2(inputs.screen.y / referenceResolution.y);
   const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp2(logWidth + (logHeight - logWidth) * t);
+  return scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
 RectTransform::Placement Canvas::placement() const {

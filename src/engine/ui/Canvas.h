@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
@@ -36,4 +38,22 @@ class Canvas final : public ComponentOf<Canvas> {
   // A root canvas drives its Transform: at the screen centre, scaled by scaleFactor, so that the
   // world position of a UI object is its pivot in screen pixels.
   void SyncTransform();
+
+  // Counts the boxes of this tree moved through their setters: the pointer lays out again only
+  // the canvases whose count grew (a change of the scene lays out every canvas).
+  std::uint64_t boxChanges() const { return boxChanges_; }
+  void NoteBoxChange() { ++boxChanges_; }
+
+ private:
+  std::uint64_t boxChanges_ = 0;
+  // The last scale factor and what it was computed from: asked of every box in a frame, it changes
+  // only with the screen or these fields.
+  struct ScaleInputs {
+    Vector2 screen{0, 0};
+    Vector2 referenceResolution{0, 0};
+    float matchWidthOrHeight = -1;
+    bool operator==(const ScaleInputs&) const = default;
+  };
+  mutable ScaleInputs scaleInputs_;
+  mutable float scaleFactor_ = 1;
 };

@@ -10,7 +10,8 @@ class RectTransform;
 // Places the active children of its object (those with a RectTransform, not ignoring layout) in
 // sibling order, inside its box less the padding. Placed children are pinned to the top-left
 // corner of the box (anchors (0, 1)); the group sets their anchoredPosition and sizeDelta.
-// The layout pass runs after the updates of every frame, and before the pointer is handled.
+// The layout pass runs after the updates of a frame in which the UI changed, and before the
+// pointer is handled.
 class LayoutGroup : public Component {
  public:
   RectOffset padding;

@@ -29,6 +29,14 @@ const RectTransform::Parts& RectTransform::parts() const {
   return parts_;
 }
 
+static Canvas* OutermostCanvasOver(const RectTransform& rt) {
+  Canvas* outermost = nullptr;
+  for (const Transform* t = &rt.transform(); t; t = t->parent()) {
+    if (Canvas* c = FinalComponent<Canvas>(*t->gameObject())) outermost = c;
+  }
+  return outermost;
+}
+
 static Canvas* RootCanvasOn(const RectTransform& rt) {
   Canvas* c = rt.parts().canvas;
   return c && c->isRootCanvas() ? c : nullptr;
@@ -141,6 +149,8 @@ void RectTransform::FillParent() {
 }
 
 void RectTransform::SyncTransform() {
+  // Every setter ends here: the boxes of this canvas may have moved.
+  if (Canvas* outermost = OutermostCanvasOver(*this)) outermost->NoteBoxChange();
   if (Canvas* c = RootCanvasOn(*this)) {
     c->SyncTransform();
     return;

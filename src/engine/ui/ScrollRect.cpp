@@ -26,8 +26,8 @@ void ScrollRect::BeginDrag() {
 void ScrollRect::Drag(Vector2 screenDelta) {
   if (!content) return;
   const Vector2 local = content->ScreenDeltaToLocal(screenDelta);
-  content->anchoredPosition = {horizontal ? dragStart_.x + local.x : content->anchoredPosition.x,
-                               vertical ? dragStart_.y + local.y : content->anchoredPosition.y};
+  content->SetAnchoredPosition({horizontal ? dragStart_.x + local.x : content->anchoredPosition.x,
+                                vertical ? dragStart_.y + local.y : content->anchoredPosition.y});
   ClampContent();
 }
 

@@ -99,17 +99,35 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
 }
 
 void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into) {
-  into.clear();
-  scene.ForEachActive([&](const GameObject& o) {
+  CanvasesInSceneOrder(scene, into);
+  SortIntoDrawOrder(into, into);
+}
+
+// No root canvas stands under an object with a Canvas (enabled or not): the walk stops there.
+static void CollectRootCanvases(const GameObject& o, std::vector<Canvas*>& into) {
+  if (!o.activeSelf()) return;
+  if (FinalComponent<Canvas>(o)) {
     // FinalComponent finds the first; an object may hold more than one canvas.
-    if (!FinalComponent<Canvas>(o)) return true;
     for (const auto& c : o.components()) {
-      if (typeid(*c) != typeid(Canvas)) continue;
+      if (c->classId() != ComponentClassId<Canvas>()) continue;
       auto* canvas = static_cast<Canvas*>(c.get());
       if (canvas->enabled() && canvas->isRootCanvas()) into.push_back(canvas);
     }
-    return true;
-  });
+    return;
+  }
+  const Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) CollectRootCanvases(*t.GetChild(i)->gameObject(), into);
+}
+
+void CanvasesInSceneOrder(const Scene& scene, std::vector<Canvas*>& into) {
+  into.clear();
+  const Transform& root = scene.root()->transform();
+  for (int i = 0; i < root.childCount(); ++i)
+    CollectRootCanvases(*root.GetChild(i)->gameObject(), into);
+}
+
+void SortIntoDrawOrder(const std::vector<Canvas*>& inSceneOrder, std::vector<Canvas*>& into) {
+  if (&into != &inSceneOrder) into.assign(inSceneOrder.begin(), inSceneOrder.end());
   // A stable insertion sort: a scene has a handful of canvases, and it needs no buffer.
   for (std::size_t i = 1; i < into.size(); ++i) {
     Canvas* c = into[i];

@@ -1,5 +1,5 @@
 #pragma once
-// The layout pass. UiPointer runs it over every canvas each frame, before the pointer is handled
+// The layout pass. UiPointer runs it over the canvases that changed, before the pointer is handled
 // and after the updates, so the game never has to; call RebuildLayout to read boxes at once after
 // changing a tree in the middle of a frame.
 #include <vector>
@@ -28,3 +28,7 @@ void RebuildAllLayouts(const Scene& scene, std::vector<Canvas*>& canvases);
 // scene order): the last one is on top.
 std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
 void CanvasesInDrawOrder(const Scene& scene, std::vector<Canvas*>& into);
+// The enabled root canvases in scene order, and those sorted into drawing order (stable: equal
+// sortingOrder keeps scene order), for a caller that keeps the first list.
+void CanvasesInSceneOrder(const Scene& scene, std::vector<Canvas*>& into);
+void SortIntoDrawOrder(const std::vector<Canvas*>& inSceneOrder, std::vector<Canvas*>& into);

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FinalComponent.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiLayout.h"
@@ -19,15 +21,62 @@ static T* EnabledInParents(GameObject* o) {
   return nullptr;
 }
 
+UiPointer::Stamp UiPointer::Now() const {
+  const Engine& e = scene_.engine();
+  return {scene_.changeCount(), 0, e.screenWidth(), e.screenHeight(), true};
+}
+
+const std::vector<Canvas*>& UiPointer::Canvases() const {
+  const Stamp now = Now();
+  if (!(listed_ == now)) {
+    // A canvas listed before keeps the mark of its last pass; a new one has none.
+    previousOrder_.swap(sceneOrder_);
+    previousPasses_.swap(passes_);
+    CanvasesInSceneOrder(scene_, sceneOrder_);
+    passes_.assign(sceneOrder_.size(), Pass{});
+    for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+      for (std::size_t j = 0; j < previousOrder_.size(); ++j) {
+        if (previousOrder_[j] == sceneOrder_[i]) passes_[i] = previousPasses_[j];
+      }
+    }
+    if (now.width != listed_.width || now.height != listed_.height)
+      passes_.assign(sceneOrder_.size(), Pass{});
+    listed_ = now;
+  }
+  // Sorted on each use: a sortingOrder is a plain field, and a handful of canvases sort in no time.
+  SortIntoDrawOrder(sceneOrder_, canvases_);
+  return canvases_;
+}
+
+std::uint64_t UiPointer::BoxChanges() const {
+  std::uint64_t sum = 0;
+  for (const Canvas* c : sceneOrder_) sum += c->boxChanges();
+  return sum;
+}
+
 void UiPointer::LayOut() const {
-  RebuildAllLayouts(scene_, canvases_);
-  laidOutFrame_ = scene_.engine().time().frameCount;
+  Canvases();
+  for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+    Canvas& c = *sceneOrder_[i];
+    if (passes_[i].done && passes_[i].boxChanges == c.boxChanges()) continue;
+    RebuildLayout(*c.gameObject());
+    // What the pass itself set (sizes, clamped scroll contents, the canvas's scale) is laid out.
+    passes_[i] = {c.boxChanges(), true};
+  }
+}
+
+void UiPointer::ObjectChanged(GameObject& where) {
+  Canvas* outermost = nullptr;
+  for (const Transform* t = &where.transform(); t; t = t->parent()) {
+    if (Canvas* c = FinalComponent<Canvas>(*t->gameObject())) outermost = c;
+  }
+  if (outermost) outermost->NoteBoxChange();
 }
 
 void UiPointer::BeforeUpdate() {
   const Input& input = scene_.engine().input();
-  // The boxes were laid out at the end of the last frame; the pointer needs them fresh, as things
-  // may have moved since (destroyed at the end of the frame, moved between frames).
+  // Things may have moved since the last pass (destroyed at the end of the frame, moved between
+  // frames): the pointer needs the boxes fresh.
   const bool pointerActs = input.pointerDown() || input.pointerUp() || (input.pointerHeld() && pressed_);
   if (pointerActs) LayOut();
   const Vector2 at = input.pointerPosition();
@@ -43,7 +92,7 @@ void UiPointer::Press(Vector2 at) {
   lastTap_ = nullptr;
   pressed_ = true;
   pressPosition_ = at;
-  pressedObject_ = RaycastUi(scene_, at).object;
+  pressedObject_ = RaycastUi(Canvases(), at).object;
   pressedSelectable_ = EnabledInParents<Selectable>(pressedObject_);
   scroll_ = EnabledInParents<ScrollRect>(pressedObject_);
 }
@@ -63,7 +112,7 @@ void UiPointer::Release(Vector2 at) {
     Clear();
     return;
   }
-  GameObject* hit = RaycastUi(scene_, at).object;
+  GameObject* hit = RaycastUi(Canvases(), at).object;
   Selectable* target = pressedSelectable_;
   if (target && EnabledInParents<Selectable>(hit) == target) {
     lastTap_ = target->gameObject();
@@ -89,11 +138,24 @@ void UiPointer::ObjectDestroyed(GameObject& object) {
   if (pressedSelectable_ && pressedSelectable_->gameObject() == &object) pressedSelectable_ = nullptr;
   if (scroll_ && scroll_->gameObject() == &object) scroll_ = nullptr;
   if (lastTap_ == &object) lastTap_ = nullptr;
+  if (hitObject_ == &object) hitTested_.valid = false;
+  // A canvas made later at the same address must not pass for this one, laid out.
+  for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+    if (sceneOrder_[i]->gameObject() == &object) passes_[i].done = false;
+  }
 }
 
 GameObject* UiPointer::RaycastAt(Vector2 screenPoint) const {
-  if (laidOutFrame_ != scene_.engine().time().frameCount) LayOut();
-  return RaycastUi(scene_, screenPoint).object;
+  LayOut();
+  // Asked every frame for the pointer's point: the answer stands until the point or the UI moves.
+  Stamp now = Now();
+  now.boxes = BoxChanges();
+  if (!(hitTested_ == now) || hitPoint_ != screenPoint) {
+    hitObject_ = RaycastUi(Canvases(), screenPoint).object;
+    hitTested_ = now;
+    hitPoint_ = screenPoint;
+  }
+  return hitObject_;
 }
 
 bool UiPointer::BlocksPointerAt(Vector2 screenPoint) const { return RaycastAt(screenPoint) != nullptr; }

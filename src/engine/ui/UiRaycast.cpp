@@ -25,17 +25,29 @@ static Rect ScreenOf(const Canvas& canvas) {
   return {0, 0, s.x, s.y};
 }
 
-static void Visit(GameObject& o, Vector2 point, Rect clip, UiHit& hit) {
+static Graphic* RaycastTargetOn(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->enabled() && g->raycastTarget) return g;
+  }
+  return nullptr;
+}
+
+// Each box is handed its parent's placement (the nearest box above), as the layout pass does, so
+// that no box climbs to the root again; root: the root canvas, on the first call only; scale: its
+// screen pixels per unit.
+static void Visit(GameObject& o, Vector2 point, Rect clip, const RectTransform::Placement& parent,
+                  const Canvas* root, float scale, UiHit& hit) {
   if (!o.activeSelf() || HiddenCanvas(o)) return;
+  const RectTransform::Placement* forChildren = &parent;
+  RectTransform::Placement here;
   if (const auto* rt = FinalComponent<RectTransform>(o)) {
-    const Rect box = rt->GetScreenRect();
+    here = root ? root->placement() : rt->PlacementIn(parent);
+    forChildren = &here;
+    const Rect world = here.WorldRect();
+    const Rect box{world.x * scale, world.y * scale, world.width * scale, world.height * scale};
     if (box.Contains(point)) {
-      for (Graphic* g : o.GetComponents<Graphic>()) {
-        if (g->enabled() && g->raycastTarget) {
-          hit = {&o, g};
-          break;
-        }
-      }
+      if (Graphic* g = RaycastTargetOn(o)) hit = {&o, g};
     }
     if (Clips(o)) {
       clip = Rect::Intersect(clip, box);
@@ -43,14 +55,24 @@ static void Visit(GameObject& o, Vector2 point, Rect clip, UiHit& hit) {
     }
   }
   const Transform& t = o.transform();
-  for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i)->gameObject(), point, clip, hit);
+  for (int i = 0; i < t.childCount(); ++i) {
+    Visit(*t.GetChild(i)->gameObject(), point, clip, *forChildren, nullptr, scale, hit);
+  }
 }
 
 UiHit RaycastUi(const Scene& scene, Vector2 point) {
+  std::vector<Canvas*> canvases;
+  CanvasesInDrawOrder(scene, canvases);
+  return RaycastUi(canvases, point);
+}
+
+UiHit RaycastUi(const std::vector<Canvas*>& canvases, Vector2 point) {
   UiHit hit;
-  for (Canvas* c : CanvasesInDrawOrder(scene)) {
+  for (Canvas* c : canvases) {
     const Rect screen = ScreenOf(*c);
-    if (screen.Contains(point)) Visit(*c->gameObject(), point, screen, hit);
+    if (screen.Contains(point)) {
+      Visit(*c->gameObject(), point, screen, RectTransform::None(), c, c->scaleFactor(), hit);
+    }
   }
   return hit;
 }

@@ -4,10 +4,12 @@
 // siblings before later ones). Inactive objects, disabled graphics and disabled canvases take no
 // part; Mask and RectMask2D clip their children.
 #include <optional>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/ui/UiTypes.h"
 
+class Canvas;
 class GameObject;
 class Graphic;
 class Scene;
@@ -20,6 +22,9 @@ struct UiHit {
 
 // The topmost raycast target under a screen point.
 UiHit RaycastUi(const Scene& scene, Vector2 screenPoint);
+// The same over canvases already listed in drawing order (see CanvasesInDrawOrder); allocates
+// nothing.
+UiHit RaycastUi(const std::vector<Canvas*>& canvasesInDrawOrder, Vector2 screenPoint);
 
 // The part of the object's box a player can see, in screen pixels: inside the screen and every
 // mask above it. Null when the object is inactive, not on an enabled canvas, or clipped away.

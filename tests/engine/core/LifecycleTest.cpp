@@ -114,3 +114,31 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrame) {
                                              "new.OnEnable", "new.Start"}));
   EXPECT_FALSE(engine->LoadScene("Nowhere"));
 }
+
+// Only components whose class has an Update or a FixedUpdate are called each frame; one that has
+// it from a base class counts, and the order of enabling holds among the rest.
+class TicksOnBase : public ComponentOf<TicksOnBase> {
+ public:
+  void Update() override { calls.push_back("base.Update"); }
+  void FixedUpdate() override { calls.push_back("base.FixedUpdate"); }
+};
+class TicksThroughBase : public ComponentOf<TicksThroughBase, TicksOnBase> {};
+class Still : public ComponentOf<Still> {};
+
+TEST_F(LifecycleTest, UpdateInheritedFromABaseIsCalledInEnablingOrder) {
+  Recorder* first = nullptr;
+  Recorder* last = nullptr;
+  Load([&](Scene& s) {
+    GameObject* o = s.CreateObject("O");
+    first = AddRecorder(o, "first");
+    o->AddComponent<Still>();
+    o->AddComponent<TicksThroughBase>();
+    last = AddRecorder(o, "last");
+  });
+  calls.clear();
+  // Two frames: 1/30 s holds one fixed step of 0.02 s.
+  Frames(2);
+  EXPECT_EQ(first->updates, 2);
+  EXPECT_EQ(last->updates, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"base.Update", "base.FixedUpdate", "base.Update"}));
+}

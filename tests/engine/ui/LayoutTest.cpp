@@ -84,3 +84,33 @@ TEST_F(LayoutTest, ComponentsAddedAfterALayoutTakePartInTheNext) {
   EXPECT_NEAR(list->GetWorldRect().height, 60, 1e-3);
   EXPECT_NEAR(b->GetWorldRect().yMax(), list->GetWorldRect().yMax(), 1e-3);
 }
+
+// The pass runs again only after a change: a box resized through its setter on one canvas, or a
+// child added on another, is laid out by the end of that frame.
+TEST_F(LayoutTest, AChangeOnEitherCanvasIsLaidOutByTheEndOfTheFrame) {
+  RectTransform *first = nullptr, *second = nullptr;
+  Load([&](Scene& sc) {
+    first = MakeBox(MakeCanvas(sc, "First"), "List", {0, 0}, {500, 400});
+    second = MakeBox(MakeCanvas(sc, "Second"), "List", {0, 0}, {500, 400});
+    for (RectTransform* list : {first, second}) {
+      list->gameObject()->AddComponent<VerticalLayoutGroup>();
+      MakeBox(list->gameObject(), "A", {0, 0}, {100, 50});
+      MakeBox(list->gameObject(), "B", {0, 0}, {100, 60});
+    }
+  });
+  Frames(3);
+  auto yOf = [](RectTransform* list, int child) {
+    return list->transform().GetChild(child)->localPosition().y;
+  };
+  const float bY = yOf(first, 1);
+
+  first->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->SetSizeDelta(
+      {100, 80});
+  Frames(1);
+  EXPECT_NEAR(yOf(first, 1), bY - 30, 1e-3) << "B moved down under the taller A";
+  EXPECT_NEAR(yOf(second, 1), bY, 1e-3);
+
+  MakeBox(second->gameObject(), "C", {0, 0}, {100, 70});
+  Frames(1);
+  EXPECT_NEAR(yOf(second, 2), bY - 30 - 35, 1e-3) << "C stacked under B";
+}

@@ -130,3 +130,56 @@ TEST_F(UiPointerTest, APressHitsWhereTheLayoutNowPutsAButton) {
   EXPECT_EQ(secondClicks, 1);
   EXPECT_EQ(scene->LastTapReceiver(), second->gameObject());
 }
+
+// The answer for a point is kept between frames; each kind of change to the UI under the point
+// must show in the next answer, though the point stays where it is.
+TEST_F(UiPointerTest, TheHitAtAStillPointFollowsEveryChangeOfTheUi) {
+  // Off the centre, so that a box halved about its pivot leaves the point.
+  const Vector2 at = CentreOf(button->gameObject()) + Vector2(50, 0);
+  struct Case {
+    const char* change;
+    void (*apply)(Button& b);
+    void (*undo)(Button& b);
+  };
+  const Case cases[] = {
+      {"moved by a setter",
+       [](Button& b) {
+         b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
+       },
+       [](Button& b) {
+         b.gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
+       }},
+      {"hidden", [](Button& b) { b.gameObject()->SetActive(false); },
+       [](Button& b) { b.gameObject()->SetActive(true); }},
+      {"scaled to half",
+       [](Button& b) {
+         b.transform().SetLocalScale({0.5f, 0.5f, 1});
+       },
+       [](Button& b) {
+         b.transform().SetLocalScale({1, 1, 1});
+       }},
+      {"graphic disabled",
+       [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(false); },
+       [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(true); }},
+      {"canvas disabled",
+       [](Button& b) {
+         b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
+       },
+       [](Button& b) {
+         b.transform().parent()->gameObject()->GetComponent<Canvas>()->SetEnabled(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Frames(1);
+    ASSERT_EQ(ui->RaycastAt(at), button->gameObject());
+    c.apply(*button);
+    EXPECT_NE(ui->RaycastAt(at), button->gameObject()) << "asked in the same frame";
+    Frames(1);
+    EXPECT_NE(ui->RaycastAt(at), button->gameObject()) << "asked a frame later";
+    c.undo(*button);
+    EXPECT_EQ(ui->RaycastAt(at), button->gameObject());
+  }
+  engine->SetScreenSize(1080, 1920);
+  EXPECT_EQ(ui->RaycastAt(at), nullptr) << "a larger screen moves the button away from the point";
+}
