@@ -1,6 +1,5 @@
 #include "engine/platform/FilePrefs.h"
 
-#include <ctime>
 #include <limits>
 #include <system_error>
 
@@ -11,15 +10,6 @@
 #include "engine/resources/JsonText.h"
 
 namespace fs = std::filesystem;
-
-static std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 FilePrefs::FilePrefs(const fs::path& folder, Log& log) : path_(folder / "prefs.json"), log_(log) {
   Load();
@@ -72,31 +62,15 @@ void FilePrefs::Load() {
 }
 
 void FilePrefs::MoveAside(const std::string& reason) {
-  const std::string stamp = UtcStamp();
-  fs::path aside;
-  std::error_code error;
-  // Two bad files within one second must not meet at the same name.
-  for (int n = 1; n < 100; ++n) {
-    std::string suffix = ".unreadable-";
-    suffix += stamp;
-    if (n > 1) {
-      suffix += '-';
-      suffix += std::to_string(n);
-    }
-    aside = path_;
-    aside += suffix;
-    if (!fs::exists(fs::symlink_status(aside, error))) break;
-  }
-  fs::rename(path_, aside, error);
-  if (error) {
+  const SetAsideResult kept = SetFileAside(path_, ".unreadable-");
+  if (!kept.keptAside) {
     writable_ = false;
     log_.Error("prefs: " + path_.string() + " " + reason + ", and cannot be moved aside (" +
-               error.message() + "); using empty prefs, not saved in this run");
+               kept.error + "); using empty prefs, not saved in this run");
     return;
   }
-  SyncFolder(path_.parent_path());
   log_.Error("prefs: " + path_.string() + " " + reason + "; using empty prefs; the file is kept as " +
-             aside.string());
+             kept.aside.string());
 }
 
 void FilePrefs::Changed() {
