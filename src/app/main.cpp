@@ -1,4 +1,4 @@
-// The game's entry point. Until the window build exists, every start runs the headless build.
+// The game's entry point: the window, or with --headless the build that needs no display.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/window/WindowRun.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -14,10 +15,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mistmarket: %s\n%s", error.c_str(), UsageText());
     return 2;
   }
-  if (!line->headless) {
-    std::fprintf(stderr,
-                 "mistmarket: the window build is not there yet; starting the headless build, "
-                 "which reads driver commands from standard input.\n");
-  }
+  if (!line->headless) return RunWindow(*line);
   return RunHeadless(*line);
 }

@@ -41,6 +41,8 @@ class UiPointer final : public SceneSystem {
   // The topmost raycast target's object under a screen point, or null.
   GameObject* RaycastAt(Vector2 screenPoint) const;
   bool dragging() const { return dragging_; }
+  // The Selectable held down under the pointer (drawn pressed), or null.
+  Selectable* pressedSelectable() const { return dragging_ ? nullptr : pressedSelectable_; }
 
  private:
   void LayOut() const;
