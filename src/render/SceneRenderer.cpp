@@ -140,6 +140,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
 
   opaque_.reserve(512);
   transparent_.reserve(128);
+  uiMeshes_.reserve(32);
   quads_.reserve(static_cast<std::size_t>(kMaxQuads) * 4);
   batches_.reserve(256);
   glyphs_.reserve(1024);
@@ -183,28 +184,33 @@ const SpriteAtlas::Region& SceneRenderer::SpriteFor(std::string_view name) {
 
 // ---- the 3D view ----
 
-void SceneRenderer::CollectWorld(const Scene& scene, const Camera& camera) {
-  const Matrix4 view = camera.worldToCameraMatrix();
-  scene.ForEachActive([&](GameObject& o) {
-    for (const auto& c : o.components()) {
-      if (!c->enabled()) continue;
-      if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get())) {
-        const Material& m = renderer->material;
-        bool known = true;
-        const MeshHandle& mesh = MeshFor(renderer->mesh, known);
-        MeshDraw draw{&mesh, o.transform().localToWorldMatrix(), ToVector(m.color), {0, 0, 0}, 0};
-        if (!known) draw.color = {1, 0, 1, 1};
-        if (m.IsKeywordEnabled("_EMISSION")) {
-          draw.emission = Rgb(m.color) * Rgb(m.GetColor("_EmissionColor")) * 0.9f;
-        }
-        draw.depth = (view * draw.model[3]).z;
-        (draw.color.w < 1 ? transparent_ : opaque_).push_back(draw);
-      } else if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) {
-        if (particles->isPlaying()) CollectParticles(o, camera);
-      }
+void SceneRenderer::AddMesh(const GameObject& o, const MeshRenderer& renderer, const Matrix4& view,
+                            std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent) {
+  const Material& m = renderer.material;
+  bool known = true;
+  const MeshHandle& mesh = MeshFor(renderer.mesh, known);
+  MeshDraw draw{&mesh, o.transform().localToWorldMatrix(), ToVector(m.color), {0, 0, 0}, 0};
+  if (!known) draw.color = {1, 0, 1, 1};
+  if (m.IsKeywordEnabled("_EMISSION")) {
+    draw.emission = Rgb(m.color) * Rgb(m.GetColor("_EmissionColor")) * 0.9f;
+  }
+  draw.depth = (view * draw.model[3]).z;
+  (draw.color.w < 1 ? transparent : opaque).push_back(draw);
+}
+
+// Everything but the canvases' trees: what stands in the UI is drawn with it.
+void SceneRenderer::CollectWorld(const GameObject& o, const Matrix4& view) {
+  if (!o.activeSelf() || FinalComponent<Canvas>(o)) return;
+  for (const auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
+      AddMesh(o, *renderer, view, opaque_, transparent_);
+    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
+      if (particles->isPlaying()) CollectParticles(o, *camera_);
     }
-    return true;
-  });
+  }
+  const Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) CollectWorld(*t.GetChild(i)->gameObject(), view);
 }
 
 // A small hash of an index, in [0, 1): puffs differ from each other but not from run to run.
@@ -247,21 +253,9 @@ void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProject
             [](const MeshDraw& a, const MeshDraw& b) { return a.mesh < b.mesh; });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-  device_.Use(lit_);
-  device_.SetUniform(litUniforms_.viewProjection, viewProjection);
-  device_.SetUniform(litUniforms_.towardsLight, glm::normalize(lighting.towardsLight));
-  device_.SetUniform(litUniforms_.key, Rgb(lighting.key));
-  device_.SetUniform(litUniforms_.sky, Rgb(lighting.skyAmbient));
-  device_.SetUniform(litUniforms_.ground, Rgb(lighting.groundAmbient));
-  device_.SetUniform(litUniforms_.eye, camera.transform().position());
+  SetLitFrame(viewProjection, camera.transform().position());
   const auto submit = [&](const std::vector<MeshDraw>& draws) {
-    for (const MeshDraw& d : draws) {
-      device_.SetUniform(litUniforms_.model, d.model);
-      device_.SetUniform(litUniforms_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
-      device_.SetUniform(litUniforms_.color, d.color);
-      device_.SetUniform(litUniforms_.emission, d.emission);
-      device_.Draw(*d.mesh);
-    }
+    for (const MeshDraw& d : draws) SubmitMesh(d);
   };
   device_.SetDepth(true, true);
   device_.SetBlend(Blend::Opaque);
@@ -270,6 +264,24 @@ void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProject
   device_.SetDepth(true, false);
   submit(transparent_);
   stats_.meshes = static_cast<int>(opaque_.size() + transparent_.size());
+}
+
+void SceneRenderer::SetLitFrame(const Matrix4& viewProjection, Vector3 eye) {
+  device_.Use(lit_);
+  device_.SetUniform(litUniforms_.viewProjection, viewProjection);
+  device_.SetUniform(litUniforms_.towardsLight, glm::normalize(lighting.towardsLight));
+  device_.SetUniform(litUniforms_.key, Rgb(lighting.key));
+  device_.SetUniform(litUniforms_.sky, Rgb(lighting.skyAmbient));
+  device_.SetUniform(litUniforms_.ground, Rgb(lighting.groundAmbient));
+  device_.SetUniform(litUniforms_.eye, eye);
+}
+
+void SceneRenderer::SubmitMesh(const MeshDraw& d) {
+  device_.SetUniform(litUniforms_.model, d.model);
+  device_.SetUniform(litUniforms_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
+  device_.SetUniform(litUniforms_.color, d.color);
+  device_.SetUniform(litUniforms_.emission, d.emission);
+  device_.Draw(*d.mesh);
 }
 
 // ---- quads: particles and UI ----
@@ -305,13 +317,14 @@ void SceneRenderer::CloseBatch(const UiState* state, bool world) {
   }
   if (!batches_.empty()) {
     QuadBatch& last = batches_.back();
-    if (last.world == world && last.scissor == scissor && last.first + last.count == batchStart_) {
+    if (last.mesh < 0 && last.world == world && last.scissor == scissor &&
+        last.first + last.count == batchStart_) {
       last.count += end - batchStart_;
       batchStart_ = end;
       return;
     }
   }
-  batches_.push_back({batchStart_, end - batchStart_, scissor, world});
+  batches_.push_back({batchStart_, end - batchStart_, scissor, world, -1});
   batchStart_ = end;
 }
 
@@ -395,6 +408,14 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
   if (showOwnGraphic) {
     for (const auto& c : object.components()) {
       if (!c->enabled()) continue;
+      if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
+        // A 3D object in the UI (the shop's product view): drawn where it stands in the order.
+        CloseBatch(&state, false);
+        const std::size_t before = uiMeshes_.size();
+        AddMesh(object, *renderer, Matrix4(1), uiMeshes_, uiMeshes_);
+        if (uiMeshes_.size() > before) batches_.push_back({batchStart_, 0, {}, false, static_cast<int>(before)});
+        continue;
+      }
       const auto* graphic = dynamic_cast<const Graphic*>(c.get());
       if (!graphic) continue;
       Vector4 color = ToVector(graphic->color);
@@ -455,8 +476,24 @@ void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
   device_.BindTexture(0, spriteTexture_);
   device_.BindTexture(1, glyphTexture_);
   device_.SetBlend(Blend::Alpha);
+  bool quadsInUse = true;
   for (const QuadBatch& b : batches_) {
     if (b.world != world) continue;
+    if (b.mesh >= 0) {
+      // Screen pixels with depth: nearer is smaller z, as in the world.
+      const Matrix4 projection = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, 1e5f, -1e5f);
+      SetLitFrame(projection, {screenSize_.x / 2, screenSize_.y / 2, -1e6f});
+      device_.SetScissor({});
+      device_.SetDepth(true, true);
+      SubmitMesh(uiMeshes_[static_cast<std::size_t>(b.mesh)]);
+      device_.SetDepth(false, false);
+      quadsInUse = false;
+      continue;
+    }
+    if (!quadsInUse) {
+      device_.Use(quadShader_);
+      quadsInUse = true;
+    }
     device_.SetScissor(b.scissor);
     device_.DrawQuads(stream_, b.first, b.count);
   }
@@ -469,6 +506,8 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
                          ScissorRect viewport) {
   opaque_.clear();
   transparent_.clear();
+  uiMeshes_.clear();
+  stats_ = {};
   quads_.clear();
   batches_.clear();
   batchStart_ = 0;
@@ -480,12 +519,17 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox);
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
-  const Matrix4 shift = glm::translate(Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x,
+  shift_ = glm::translate(Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x,
                                                             2 * viewOffset.y / screenSize_.y, 0));
   Matrix4 viewProjection(1);
   if (camera) {
-    viewProjection = shift * camera->projectionMatrix() * camera->worldToCameraMatrix();
-    CollectWorld(scene, *camera);
+    viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
+    camera_ = camera;
+    const Matrix4 view = camera->worldToCameraMatrix();
+    GameObject& root = *const_cast<Scene&>(scene).root();
+    for (int i = 0; i < root.transform().childCount(); ++i) {
+      CollectWorld(*root.transform().GetChild(i)->gameObject(), view);
+    }
     CloseBatch(nullptr, true);
   }
 
@@ -504,9 +548,11 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     device_.SetDepth(true, false);
     SubmitQuads(true, viewProjection);
   }
+  device_.ClearDepth();
   device_.SetDepth(false, false);
-  const Matrix4 ui = shift * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
+  const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(false, ui);
   stats_.drawCalls = device_.drawCalls();
   stats_.quads = static_cast<int>(quads_.size() / 4);
+  stats_.meshes += static_cast<int>(uiMeshes_.size());
 }

@@ -15,6 +15,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class Log;
+class MeshRenderer;
 class Scene;
 class Selectable;
 
@@ -61,10 +62,12 @@ class SceneRenderer {
     Vector3 emission;
     float depth;  // along the camera's view, for the order of see-through surfaces
   };
+  // A run of quads, or (mesh >= 0) a mesh that stands in the UI, in the order they are drawn.
   struct QuadBatch {
     int first, count;
     ScissorRect scissor;
     bool world;  // drawn in the 3D view (particles), else over it (UI)
+    int mesh = -1;  // index into uiMeshes_
   };
   // What a UI subtree inherits: its clip, its opacity and a press in progress.
   struct UiState {
@@ -74,7 +77,9 @@ class SceneRenderer {
     float darken;
   };
 
-  void CollectWorld(const Scene& scene, const Camera& camera);
+  void CollectWorld(const GameObject& object, const Matrix4& view);
+  void AddMesh(const GameObject& object, const MeshRenderer& renderer, const Matrix4& view,
+               std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent);
   void CollectParticles(const GameObject& object, const Camera& camera);
   void CollectCanvas(Canvas& canvas, const Scene& scene);
   void CollectUi(GameObject& object, const RectTransform::Placement& parent, UiState state,
@@ -88,6 +93,8 @@ class SceneRenderer {
   const MeshHandle& MeshFor(const std::string& name, bool& known);
   const SpriteAtlas::Region& SpriteFor(std::string_view name);
   void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
+  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye);
+  void SubmitMesh(const MeshDraw& d);
   void SubmitQuads(bool world, const Matrix4& transform);
 
   GpuDevice& device_;
@@ -108,7 +115,9 @@ class SceneRenderer {
   MeshHandle placeholderMesh_;
   std::set<std::string, std::less<>> reported_;  // unknown names, logged once each
 
-  std::vector<MeshDraw> opaque_, transparent_;
+  std::vector<MeshDraw> opaque_, transparent_, uiMeshes_;
+  const Camera* camera_ = nullptr;
+  Matrix4 shift_{1};  // the view's shake, in clip space
   std::vector<QuadVertex> quads_;
   std::vector<QuadBatch> batches_;
   std::vector<Font::PlacedGlyph> glyphs_;

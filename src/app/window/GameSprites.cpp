@@ -109,6 +109,7 @@ void PaintGameSprites(SpriteAtlas& atlas) {
     atlas.Add(name, Panel(kAccent1), panelBorder);
   }
   atlas.Add("card_lock", Panel(kAccent2), panelBorder);
+  atlas.Add("card_frame", Panel(kAccent1), panelBorder);
   atlas.Add("view_backdrop", Backdrop(), panelBorder);
   atlas.Add("frame_money", Pill(kMoney, kMoney, true), kPanelSize / 2.0f);
   atlas.Add("frame_rutation_good", Pill(kGood, kGood, true), kPanelSize / 2.0f);
