@@ -141,7 +141,7 @@ TEST_F(ProbeSceneTest, UiTextWrapsInsideItsBoxAndMasksClip) {
   Frames(1);
   const Picture p = Shot("wrapped_label");
   const Rect box = BoxOf("Canvas/Label");
-  const auto light = [](Color c) { return Brightness(c) > 0.6f; };
+  const auto light = [](Color c) { return std::min({c.r, c.g, c.b}) > 0.6f; };
   EXPECT_GT(CountPixels(p, box, light), 500);
   const Rect left{0, box.y, box.x - 1, box.height}, right{box.xMax() + 1, box.y, p.width - box.xMax(), box.height};
   EXPECT_EQ(CountPixels(p, left, light), 0);
