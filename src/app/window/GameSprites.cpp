@@ -103,7 +103,31 @@ static SpriteImage Backdrop() {
   return b;
 }
 
+// Square buttons that say what they open by their icon: a shopping cart, a globe.
+static SpriteImage IconButton(bool shop) {
+  SpriteImage b(128, 128);
+  b.FillRoundedRect(2, 2, 124, 124, 40, kAccent1);
+  if (shop) {
+    b.FillRoundedRect(18, 30, 22, 8, 3, kNight);  // the handle
+    b.FillTriangle({34, 40}, {47, 40}, {47, 82}, kNight);
+    b.FillTriangle({91, 40}, {104, 40}, {91, 82}, kNight);
+    b.FillRoundedRect(45, 40, 48, 42, 0, kNight);
+    b.FillRoundedRect(44, 84, 52, 6, 3, kNight);
+    b.FillCircle(52, 100, 8, kNight);
+    b.FillCircle(88, 100, 8, kNight);
+  } else {
+    b.StrokeCircle(64, 64, 38, 6, kNight);
+    b.StrokeRoundedRect(46, 26, 36, 76, 18, 5, kNight);
+    b.FillRoundedRect(28, 61, 72, 6, 3, kNight);
+    b.FillRoundedRect(34, 42, 60, 5, 2, kNight);
+    b.FillRoundedRect(34, 81, 60, 5, 2, kNight);
+  }
+  return b;
+}
+
 void PaintGameSprites(SpriteAtlas& atlas) {
+  atlas.Add("button_shop", IconButton(true));
+  atlas.Add("button_language", IconButton(false));
   const float panelBorder = kPanelRadius + 8;
   for (const char* name : {"panel", "panel_shop", "panel_language", "panel_event", "panel_donate", "shop_row"}) {
     atlas.Add(name, Panel(kAccent1), panelBorder);
@@ -114,8 +138,7 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("frame_money", Pill(kMoney, kMoney, true), kPanelSize / 2.0f);
   atlas.Add("frame_rutation_good", Pill(kGood, kGood, true), kPanelSize / 2.0f);
   atlas.Add("frame_rutation_bad", Pill(kBad, kBad, true), kPanelSize / 2.0f);
-  for (const char* name : {"button", "button_buy", "button_accept", "button_shop", "button_language",
-                           "buttonOrganizationContract"}) {
+  for (const char* name : {"button", "button_buy", "button_accept", "buttonOrganizationContract"}) {
     atlas.Add(name, Pill(kAccent1, kAccent1, false), kPanelSize / 2.0f);
   }
   for (const char* name : {"button_close", "button_refuse", "button_back", "button_clear"}) {
