@@ -128,6 +128,60 @@ TextureHandle GpuDevice::MakeTexture(int width, int height, int channels, const 
   return t;
 }
 
+DepthTargetHandle GpuDevice::MakeDepthTarget(int size) {
+  DepthTargetHandle d;
+  d.depth = {0, size, size};
+  glGenTextures(1, &d.depth.id);
+  glBindTexture(GL_TEXTURE_2D, d.depth.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &d.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.depth.id, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_.Warning("render: no depth target; the room is drawn without shadows");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Destroy(d);
+    return {};
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return d;
+}
+
+void GpuDevice::Destroy(DepthTargetHandle& d) {
+  if (d.framebuffer) glDeleteFramebuffers(1, &d.framebuffer);
+  Destroy(d.depth);
+  d = {};
+}
+
+void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, target.depth.width, target.depth.height);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Pushes the stored depth back a little, so that lit surfaces do not shadow themselves.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+}
+
+void GpuDevice::EndDepthPass() {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
 void GpuDevice::Destroy(ShaderHandle& s) {
   if (s.program) glDeleteProgram(s.program);
   s = {};
@@ -151,7 +205,6 @@ void GpuDevice::Destroy(TextureHandle& t) {
 
 void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
                        Color bars, Color clear) {
-  drawCalls_ = 0;
   viewport_ = viewport;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, framebufferWidth, framebufferHeight);

@@ -41,6 +41,12 @@ struct QuadVertex {
   float kind;  // what the fragment samples: see kQuadKind* in SceneRenderer.cpp
 };
 
+// A depth picture to draw into and then sample with depth comparison (a shadow map).
+struct DepthTargetHandle {
+  unsigned framebuffer = 0;
+  TextureHandle depth;
+};
+
 struct ScissorRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool enabled = false;
@@ -65,6 +71,8 @@ class GpuDevice {
   // mipmapped: for pictures drawn much smaller than they were made (glyphs).
   TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
                             bool mipmapped = false);
+  DepthTargetHandle MakeDepthTarget(int size);
+  void Destroy(DepthTargetHandle& d);
   void Destroy(ShaderHandle& s);
   void Destroy(MeshHandle& m);
   void Destroy(StreamHandle& s);
@@ -73,6 +81,9 @@ class GpuDevice {
   // The drawable area of the window (a letterbox inside the framebuffer), cleared.
   void BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport, Color bars,
                  Color clear);
+  // Draws go to the depth target until EndDepthPass; then to the window again, as before.
+  void BeginDepthPass(const DepthTargetHandle& target);
+  void EndDepthPass();
   void ClearDepth();
   void SetDepth(bool test, bool write);
   void SetBlend(Blend blend);
@@ -90,7 +101,8 @@ class GpuDevice {
   // Lower-left origin, RGBA rows bottom to top.
   void ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;
 
-  int drawCalls() const { return drawCalls_; }
+  // Draws since the device was made.
+  long long drawCalls() const { return drawCalls_; }
 
  private:
   unsigned Compile(unsigned type, const char* body);
@@ -98,6 +110,6 @@ class GpuDevice {
   Log& log_;
   ScissorRect viewport_;
   ScissorRect scissor_;
-  int drawCalls_ = 0;
+  long long drawCalls_ = 0;
   Blend blend_ = Blend::Opaque;
 };

@@ -30,6 +30,12 @@ static constexpr float kDisabledAlpha = 0.4f;
 static constexpr float kPressedScale = 0.95f;
 static constexpr float kPressedDarken = 0.8f;
 static constexpr int kPuffsPerSystem = 10;
+static constexpr int kShadowMapSize = 1024;
+static constexpr int kShadowUnit = 2;
+// The part of the world that casts and takes shadows: a box this wide around a point this far in
+// front of the camera.
+static constexpr float kShadowReach = 6;
+static constexpr float kShadowFocus = 5;
 
 static const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -37,11 +43,14 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform mat4 uLightViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vLight;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vLight = uLightViewProjection * world;
   vNormal = uNormalMatrix * aNormal;
   gl_Position = uViewProjection * world;
 }
@@ -50,6 +59,9 @@ void main() {
 static const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vLight;
+uniform mediump sampler2DShadow uShadow;
+uniform int uShadowOn;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uTowardsLight;
@@ -63,12 +75,34 @@ void main() {
   vec3 n = normalize(vNormal);
   // Surfaces are drawn from both sides: light the side that faces the eye.
   if (dot(n, toEye) < 0.0) n = -n;
-  float diffuse = max(dot(n, uTowardsLight), 0.0);
+  float lightness = 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (uShadowOn == 1 && all(greaterThan(p, vec3(0.0))) && all(lessThan(p, vec3(1.0)))) {
+    // Four taps a texel apart soften the shadow's edge.
+    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    lightness = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z)) +
+                        texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z)) +
+                        texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z)) +
+                        texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z)));
+    lightness = mix(0.35, 1.0, lightness);
+  }
+  float diffuse = max(dot(n, uTowardsLight), 0.0) * lightness;
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  float specular = pow(max(dot(n, normalize(uTowardsLight + toEye)), 0.0), 24.0) * 0.18;
+  float specular = pow(max(dot(n, normalize(uTowardsLight + toEye)), 0.0), 24.0) * 0.18 * lightness;
   vec3 lit = uColor.rgb * (ambient + uKey * diffuse) + uKey * specular + uEmission;
   fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
 }
+)";
+
+static const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+static const char* kDepthFragment = R"(
+void main() {}
 )";
 
 static const char* kQuadVertex = R"(
@@ -124,6 +158,12 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
                   device_.UniformLocation(lit_, "uSky"),
                   device_.UniformLocation(lit_, "uGround"),
                   device_.UniformLocation(lit_, "uEye")};
+  litShadow_ = {device_.UniformLocation(lit_, "uLightViewProjection"), device_.UniformLocation(lit_, "uShadowOn")};
+  device_.Use(lit_);
+  device_.SetUniform(device_.UniformLocation(lit_, "uShadow"), kShadowUnit);
+  depth_ = device_.MakeShader(kDepthVertex, kDepthFragment);
+  depthUniforms_ = {device_.UniformLocation(depth_, "uModel"), device_.UniformLocation(depth_, "uViewProjection")};
+  shadowMap_ = device_.MakeDepthTarget(kShadowMapSize);
   quadShader_ = device_.MakeShader(kQuadVertex, kQuadFragment);
   quadTransform_ = device_.UniformLocation(quadShader_, "uTransform");
   device_.Use(quadShader_);
@@ -154,6 +194,8 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(spriteTexture_);
   device_.Destroy(glyphTexture_);
   device_.Destroy(lit_);
+  device_.Destroy(depth_);
+  device_.Destroy(shadowMap_);
   device_.Destroy(quadShader_);
 }
 
@@ -253,7 +295,7 @@ void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProject
             [](const MeshDraw& a, const MeshDraw& b) { return a.mesh < b.mesh; });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-  SetLitFrame(viewProjection, camera.transform().position());
+  SetLitFrame(viewProjection, camera.transform().position(), true);
   const auto submit = [&](const std::vector<MeshDraw>& draws) {
     for (const MeshDraw& d : draws) SubmitMesh(d);
   };
@@ -266,8 +308,12 @@ void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProject
   stats_.meshes = static_cast<int>(opaque_.size() + transparent_.size());
 }
 
-void SceneRenderer::SetLitFrame(const Matrix4& viewProjection, Vector3 eye) {
+void SceneRenderer::SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows) {
   device_.Use(lit_);
+  const bool on = shadows && shadowMap_.framebuffer != 0;
+  device_.SetUniform(litShadow_.on, on ? 1 : 0);
+  device_.SetUniform(litShadow_.lightViewProjection, lightViewProjection_);
+  device_.BindTexture(kShadowUnit, shadowMap_.depth);
   device_.SetUniform(litUniforms_.viewProjection, viewProjection);
   device_.SetUniform(litUniforms_.towardsLight, glm::normalize(lighting.towardsLight));
   device_.SetUniform(litUniforms_.key, Rgb(lighting.key));
@@ -282,6 +328,25 @@ void SceneRenderer::SubmitMesh(const MeshDraw& d) {
   device_.SetUniform(litUniforms_.color, d.color);
   device_.SetUniform(litUniforms_.emission, d.emission);
   device_.Draw(*d.mesh);
+}
+
+// The key light's view of the opaque meshes around what the camera looks at.
+void SceneRenderer::DrawShadowMap(const Camera& camera) {
+  if (!shadowMap_.framebuffer) return;
+  const Vector3 focus = camera.transform().position() + camera.transform().rotation() * Vector3(0, 0, kShadowFocus);
+  const Vector3 towards = glm::normalize(lighting.towardsLight);
+  const Vector3 up = std::abs(towards.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  const Matrix4 view = glm::lookAt(focus + towards * (kShadowReach * 3), focus, up);
+  lightViewProjection_ =
+      glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0.1f, kShadowReach * 6) * view;
+  device_.BeginDepthPass(shadowMap_);
+  device_.Use(depth_);
+  device_.SetUniform(depthUniforms_.viewProjection, lightViewProjection_);
+  for (const MeshDraw& d : opaque_) {
+    device_.SetUniform(depthUniforms_.model, d.model);
+    device_.Draw(*d.mesh);
+  }
+  device_.EndDepthPass();
 }
 
 // ---- quads: particles and UI ----
@@ -482,7 +547,7 @@ void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
     if (b.mesh >= 0) {
       // Screen pixels with depth: nearer is smaller z, as in the world.
       const Matrix4 projection = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, 1e5f, -1e5f);
-      SetLitFrame(projection, {screenSize_.x / 2, screenSize_.y / 2, -1e6f});
+      SetLitFrame(projection, {screenSize_.x / 2, screenSize_.y / 2, -1e6f}, false);
       device_.SetScissor({});
       device_.SetDepth(true, true);
       SubmitMesh(uiMeshes_[static_cast<std::size_t>(b.mesh)]);
@@ -516,11 +581,10 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
 
   Camera* camera = Camera::main(scene);
   if (!camera) camera = scene.FindObjectOfType<Camera>();
-  device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
-                    camera ? camera->backgroundColor : letterbox);
+  const long long drawsBefore = device_.drawCalls();
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
   shift_ = glm::translate(Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x,
-                                                            2 * viewOffset.y / screenSize_.y, 0));
+                                              2 * viewOffset.y / screenSize_.y, 0));
   Matrix4 viewProjection(1);
   if (camera) {
     viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -531,7 +595,10 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       CollectWorld(*root.transform().GetChild(i)->gameObject(), view);
     }
     CloseBatch(nullptr, true);
+    DrawShadowMap(*camera);
   }
+  device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
+                    camera ? camera->backgroundColor : letterbox);
 
   canvases_.clear();
   scene.ForEachActive([&](GameObject& o) {
@@ -552,7 +619,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(false, ui);
-  stats_.drawCalls = device_.drawCalls();
+  stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
   stats_.quads = static_cast<int>(quads_.size() / 4);
   stats_.meshes += static_cast<int>(uiMeshes_.size());
 }

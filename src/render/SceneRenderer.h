@@ -93,7 +93,8 @@ class SceneRenderer {
   const MeshHandle& MeshFor(const std::string& name, bool& known);
   const SpriteAtlas::Region& SpriteFor(std::string_view name);
   void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
-  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye);
+  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
+  void DrawShadowMap(const Camera& camera);
   void SubmitMesh(const MeshDraw& d);
   void SubmitQuads(bool world, const Matrix4& transform);
 
@@ -106,6 +107,15 @@ class SceneRenderer {
   struct {
     int model, viewProjection, normalMatrix, color, emission, towardsLight, key, sky, ground, eye;
   } litUniforms_{};
+  struct {
+    int lightViewProjection, on;
+  } litShadow_{};
+  ShaderHandle depth_;
+  struct {
+    int model, viewProjection;
+  } depthUniforms_{};
+  DepthTargetHandle shadowMap_;
+  Matrix4 lightViewProjection_{1};
   ShaderHandle quadShader_;
   int quadTransform_ = -1;
   TextureHandle spriteTexture_, glyphTexture_;

@@ -59,8 +59,6 @@ GameObject* BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   Piece(room, "Floor", "plane", kFloor, {0, kFloorHeight, -3}, {9, 1, 9});
   Piece(room, "BackWall", "box", kWall, {0, 2.4f, kBackWallZ + 0.1f}, {9, 7, 0.2f});
-  Piece(room, "LeftWall", "box", Dim(kWall, 0.8f), {-2.6f, 2.4f, -2.5f}, {0.2f, 7, 6.5f});
-  Piece(room, "RightWall", "box", Dim(kWall, 0.8f), {2.6f, 2.4f, -2.5f}, {0.2f, 7, 6.5f});
   Glow(Piece(room, "Sign", "box", kAccent2, {0, 3.35f, kBackWallZ - 0.02f}, {1.6f, 0.06f, 0.04f}));
   BuildBoard(room, "LiquidBoard", kLiquidShelfHeight);
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
