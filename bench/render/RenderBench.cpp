@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "app/window/GameView.h"
@@ -19,15 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 
-static std::atomic<long long> gAllocations{0};
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Heap allocations of this process so far, through the replaced operator new of RenderAllocations.cpp.
+long long RenderAllocationCount();
 
 static double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -127,9 +118,9 @@ static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) game.Frame();
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = gAllocations.load();
+    const long long before = RenderAllocationCount();
     game.Frame();
-    allocations += gAllocations.load() - before;
+    allocations += RenderAllocationCount() - before;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -83,7 +83,13 @@ bool Font::Load(const std::filesystem::path& file, Log& log) {
     }
   }
   stbtt_PackEnd(&pack);
+  loaded_ = true;
   return true;
+}
+
+void Font::ReleaseAtlas() {
+  atlas_.clear();
+  atlas_.shrink_to_fit();
 }
 
 const Font::Glyph* Font::GlyphOf(std::uint32_t codepoint) const {

@@ -17,8 +17,10 @@ class Font {
 
   // False (and a log line) when the file cannot be read or is not a font.
   bool Load(const std::filesystem::path& file, Log& log);
-  bool loaded() const { return !atlas_.empty(); }
+  bool loaded() const { return loaded_; }
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  // Once the atlas is uploaded its pixels are not needed here; layout goes on without them.
+  void ReleaseAtlas();
 
   // One glyph placed: a box in layout units (y up) and its place in the atlas (0..1, v down).
   struct PlacedGlyph {
@@ -51,6 +53,7 @@ class Font {
   std::vector<Glyph> glyphs_;  // indexed by code point below kTableSize
   std::vector<Line> lines_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  bool loaded_ = false;
 };
 
 // The next code point of UTF-8 text from position i (advanced past it); a broken sequence gives

@@ -567,6 +567,26 @@ void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
 
 // ---- the frame ----
 
+// The main camera (the first enabled one on an active object tagged "MainCamera"), else the first
+// enabled camera; found without the list Camera::main builds.
+static Camera* ViewCamera(const Scene& scene) {
+  Camera* main = nullptr;
+  Camera* any = nullptr;
+  scene.ForEachActive([&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      auto* camera = dynamic_cast<Camera*>(c.get());
+      if (!camera || !camera->enabled()) continue;
+      if (!any) any = camera;
+      if (o.CompareTag("MainCamera")) {
+        main = camera;
+        return false;
+      }
+    }
+    return true;
+  });
+  return main ? main : any;
+}
+
 void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebufferHeight,
                          ScissorRect viewport) {
   opaque_.clear();
@@ -579,8 +599,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   pixelsPerScreenUnit_ = viewport;
   screenSize_ = {static_cast<float>(scene.engine().screenWidth()), static_cast<float>(scene.engine().screenHeight())};
 
-  Camera* camera = Camera::main(scene);
-  if (!camera) camera = scene.FindObjectOfType<Camera>();
+  Camera* camera = ViewCamera(scene);
   const long long drawsBefore = device_.drawCalls();
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
   shift_ = glm::translate(Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x,
@@ -605,8 +624,12 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     if (Canvas* c = FinalComponent<Canvas>(o); c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
     return true;
   });
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // By sorting order, scene order among equals; an insertion sort, as stable_sort would allocate.
+  for (std::size_t i = 1; i < canvases_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j) {
+      std::swap(canvases_[j - 1], canvases_[j]);
+    }
+  }
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
 
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));

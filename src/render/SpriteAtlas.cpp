@@ -22,7 +22,13 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4
   Place(loud, 0, placeholder_);
 }
 
+void SpriteAtlas::ReleasePixels() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
 bool SpriteAtlas::Place(const SpriteImage& image, float border, Region& region) {
+  if (pixels_.empty()) return false;
   const int w = image.width(), h = image.height();
   if (shelfX_ + w + kPadding > kSize) {
     shelfY_ += shelfHeight_ + kPadding;

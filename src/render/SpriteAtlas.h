@@ -13,7 +13,7 @@
 // images with no sprite) and a loud placeholder (for sprites nobody painted).
 class SpriteAtlas {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kSize = 1024;
 
   struct Region {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // v down, as the picture's rows
@@ -30,6 +30,8 @@ class SpriteAtlas {
   const Region& white() const { return white_; }
   const Region& placeholder() const { return placeholder_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // Once the picture is uploaded its pixels are not needed here; nothing can be added after.
+  void ReleasePixels();
 
  private:
   bool Place(const SpriteImage& image, float border, Region& region);

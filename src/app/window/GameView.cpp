@@ -24,6 +24,9 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options, const std
   view->atlas_ = std::make_unique<SpriteAtlas>();
   PaintGameSprites(*view->atlas_);
   view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_);
+  // The pictures live on in GL; the copies here would only take memory.
+  view->atlas_->ReleasePixels();
+  view->font_->ReleaseAtlas();
   return view;
 }
 
