@@ -96,3 +96,14 @@ void SpriteImage::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
       },
       color);
 }
+
+void SpriteImage::RoundCorners(float radius) {
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0, 0, w, h, radius);
+      std::uint8_t& alpha = pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3];
+      alpha = static_cast<std::uint8_t>(std::lround(alpha * std::clamp(0.5f - d, 0.0f, 1.0f)));
+    }
+  }
+}

@@ -22,6 +22,8 @@ class SpriteImage {
   void FillCircle(float cx, float cy, float radius, Color c);
   void StrokeCircle(float cx, float cy, float radius, float thickness, Color c);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  // Cuts the whole picture to a rounded rectangle of its own size (corners become clear).
+  void RoundCorners(float radius);
 
  private:
   // Paints c over every pixel with the coverage that distance (negative inside) gives it.

@@ -1,5 +1,8 @@
 #include "app/window/GameSprites.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "render/SpriteAtlas.h"
 
 static Color Hex(unsigned rgb, float alpha = 1) {
@@ -125,7 +128,85 @@ static SpriteImage IconButton(bool shop) {
   return b;
 }
 
+// ---- the language buttons' flags, 3:2, in simple bands and shapes ----
+
+static constexpr int kFlagW = 150, kFlagH = 100;
+
+static SpriteImage Bands(std::initializer_list<Color> colors, bool vertical, std::initializer_list<float> weights = {}) {
+  SpriteImage f(kFlagW, kFlagH);
+  std::vector<float> w(weights);
+  if (w.empty()) w.assign(colors.size(), 1);
+  float total = 0;
+  for (float x : w) total += x;
+  float at = 0;
+  std::size_t i = 0;
+  for (Color c : colors) {
+    const float size = (vertical ? kFlagW : kFlagH) * w[i++] / total;
+    if (vertical) {
+      f.FillRoundedRect(at, 0, size + (i < w.size() ? 1 : 0), kFlagH, 0, c);
+    } else {
+      f.FillRoundedRect(0, at, kFlagW, size + (i < w.size() ? 1 : 0), 0, c);
+    }
+    at += size;
+  }
+  return f;
+}
+
+// Corners rounded off the finished flag, with a thin light frame so dark flags stand out.
+static SpriteImage Framed(SpriteImage flag) {
+  flag.RoundCorners(10);
+  flag.StrokeRoundedRect(0, 0, kFlagW, kFlagH, 10, 3, Hex(0xF4EEFF, 0.8f));
+  return flag;
+}
+
+static SpriteImage UnitedStates() {
+  SpriteImage f(kFlagW, kFlagH);
+  for (int i = 0; i < 13; ++i) {
+    f.FillRoundedRect(0, kFlagH * i / 13.0f, kFlagW, kFlagH / 13.0f + 1, 0, i % 2 ? Hex(0xFFFFFF) : Hex(0xB22234));
+  }
+  f.FillRoundedRect(0, 0, kFlagW * 0.4f, kFlagH * 7 / 13.0f, 0, Hex(0x3C3B6E));
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 5; ++col) f.FillCircle(7 + col * 11.5f, 6 + row * 12.5f, 2.2f, Hex(0xFFFFFF));
+  }
+  return f;
+}
+
+static SpriteImage Brazil() {
+  SpriteImage f(kFlagW, kFlagH);
+  f.Fill(Hex(0x009C3B));
+  const Color yellow = Hex(0xFFDF00);
+  f.FillTriangle({12, 50}, {75, 10}, {138, 50}, yellow);
+  f.FillTriangle({12, 50}, {138, 50}, {75, 90}, yellow);
+  f.FillCircle(75, 50, 22, Hex(0x002776));
+  return f;
+}
+
+static SpriteImage Turkey() {
+  SpriteImage f(kFlagW, kFlagH);
+  const Color red = Hex(0xE30A17);
+  f.Fill(red);
+  f.FillCircle(58, 50, 25, Hex(0xFFFFFF));
+  f.FillCircle(65, 50, 20, red);
+  f.FillTriangle({84, 40}, {100, 50}, {84, 60}, Hex(0xFFFFFF));
+  f.FillTriangle({96, 38}, {90, 56}, {82, 50}, Hex(0xFFFFFF));
+  return f;
+}
+
+static void PaintFlags(SpriteAtlas& atlas) {
+  atlas.Add("flag_en_US", Framed(UnitedStates()));
+  atlas.Add("flag_ru_RU", Framed(Bands({Hex(0xFFFFFF), Hex(0x0039A6), Hex(0xD52B1E)}, false)));
+  atlas.Add("flag_uk_UA", Framed(Bands({Hex(0x0057B7), Hex(0xFFD700)}, false)));
+  atlas.Add("flag_de_DE", Framed(Bands({Hex(0x000000), Hex(0xDD0000), Hex(0xFFCE00)}, false)));
+  atlas.Add("flag_es_ES", Framed(Bands({Hex(0xAA151B), Hex(0xF1BF00), Hex(0xAA151B)}, false, {1, 2, 1})));
+  atlas.Add("flag_fr_FR", Framed(Bands({Hex(0x0055A4), Hex(0xFFFFFF), Hex(0xEF4135)}, true)));
+  atlas.Add("flag_it_IT", Framed(Bands({Hex(0x009246), Hex(0xFFFFFF), Hex(0xCE2B37)}, true)));
+  atlas.Add("flag_pl_PL", Framed(Bands({Hex(0xFFFFFF), Hex(0xDC143C)}, false)));
+  atlas.Add("flag_pt_BR", Framed(Brazil()));
+  atlas.Add("flag_tr_TR", Framed(Turkey()));
+}
+
 void PaintGameSprites(SpriteAtlas& atlas) {
+  PaintFlags(atlas);
   atlas.Add("button_shop", IconButton(true));
   atlas.Add("button_language", IconButton(false));
   const float panelBorder = kPanelRadius + 8;
