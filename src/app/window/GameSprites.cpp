@@ -1,7 +1,6 @@
 #include "app/window/GameSprites.h"
 
 #include <initializer_list>
-#include <vector>
 
 #include "render/SpriteAtlas.h"
 
@@ -132,20 +131,22 @@ static SpriteImage IconButton(bool shop) {
 
 static constexpr int kFlagW = 150, kFlagH = 100;
 
+// Bands across (or, vertical, side by side) in proportion to their weights (equal when none).
 static SpriteImage Bands(std::initializer_list<Color> colors, bool vertical, std::initializer_list<float> weights = {}) {
   SpriteImage f(kFlagW, kFlagH);
-  std::vector<float> w(weights);
-  if (w.empty()) w.assign(colors.size(), 1);
-  float total = 0;
-  for (float x : w) total += x;
+  const bool even = weights.size() != colors.size();
+  float total = even ? static_cast<float>(colors.size()) : 0;
+  for (float x : weights) total += even ? 0 : x;
+  const float length = vertical ? kFlagW : kFlagH;
   float at = 0;
-  std::size_t i = 0;
+  const float* weight = weights.begin();
   for (Color c : colors) {
-    const float size = (vertical ? kFlagW : kFlagH) * w[i++] / total;
+    const float size = length * (even ? 1 : *weight++) / total;
+    // One pixel of overlap so that no seam shows between bands.
     if (vertical) {
-      f.FillRoundedRect(at, 0, size + (i < w.size() ? 1 : 0), kFlagH, 0, c);
+      f.FillRoundedRect(at, 0, size + 1, kFlagH, 0, c);
     } else {
-      f.FillRoundedRect(0, at, kFlagW, size + (i < w.size() ? 1 : 0), 0, c);
+      f.FillRoundedRect(0, at, kFlagW, size + 1, 0, c);
     }
     at += size;
   }
