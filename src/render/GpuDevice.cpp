@@ -15,7 +15,10 @@ GpuDevice::GpuDevice(Log& log) : log_(log) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
 
-GpuDevice::~GpuDevice() = default;
+GpuDevice::~GpuDevice() {
+  if (textureFramebuffer_) glDeleteFramebuffers(1, &textureFramebuffer_);
+  if (textureDepth_) glDeleteRenderbuffers(1, &textureDepth_);
+}
 
 unsigned GpuDevice::Compile(unsigned type, const char* body) {
   const std::string source = std::string("#version 300 es\nprecision highp float;\n") + body;
@@ -180,6 +183,41 @@ void GpuDevice::EndDepthPass() {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GpuDevice::BeginTexturePass(const TextureHandle& texture, ScissorRect region) {
+  if (!textureFramebuffer_) glGenFramebuffers(1, &textureFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+  if (texture.width != textureDepthWidth_ || texture.height != textureDepthHeight_) {
+    if (!textureDepth_) glGenRenderbuffers(1, &textureDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, textureDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width, texture.height);
+    textureDepthWidth_ = texture.width;
+    textureDepthHeight_ = texture.height;
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, textureDepth_);
+  const GLenum color = GL_COLOR_ATTACHMENT0;
+  glDrawBuffers(1, &color);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_.Warning("render: cannot draw into a texture");
+  }
+  glViewport(region.x, region.y, region.width, region.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(region.x, region.y, region.width, region.height);
+  glClearColor(0, 0, 0, 0);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GpuDevice::EndTexturePass() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
 }
 
 void GpuDevice::Destroy(ShaderHandle& s) {

@@ -84,6 +84,10 @@ class GpuDevice {
   // Draws go to the depth target until EndDepthPass; then to the window again, as before.
   void BeginDepthPass(const DepthTargetHandle& target);
   void EndDepthPass();
+  // Draws go into a region of a texture (with a depth buffer of their own), cleared to
+  // transparent, until EndTexturePass; then to the window again.
+  void BeginTexturePass(const TextureHandle& texture, ScissorRect region);
+  void EndTexturePass();
   void ClearDepth();
   void SetDepth(bool test, bool write);
   void SetBlend(Blend blend);
@@ -109,6 +113,8 @@ class GpuDevice {
 
   Log& log_;
   ScissorRect viewport_;
+  unsigned textureFramebuffer_ = 0, textureDepth_ = 0;
+  int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
   ScissorRect scissor_;
   long long drawCalls_ = 0;
   Blend blend_ = Blend::Opaque;

@@ -48,6 +48,10 @@ class SceneRenderer {
   // viewport: the letterboxed part of the framebuffer that shows the engine's screen.
   void Draw(const Scene& scene, int framebufferWidth, int framebufferHeight, ScissorRect viewport);
 
+  // Draws a model (its MeshRenderers and its children's, in the model's own frame) in a
+  // three-quarter view into a region of the sprite atlas, filling it.
+  void RenderIcon(const GameObject& model, const SpriteAtlas::Region& region);
+
   Lighting lighting;
   // A shift of the whole view, in the engine's screen pixels (the vibration's shake).
   Vector2 viewOffset{0, 0};
@@ -121,7 +125,13 @@ class SceneRenderer {
   TextureHandle spriteTexture_, glyphTexture_;
   StreamHandle stream_;
 
+  void CollectModel(const GameObject& object, const Matrix4& rootInverse);
+
   std::map<std::string, MeshHandle, std::less<>> meshes_;
+  struct Bounds {
+    Vector3 min, max;
+  };
+  std::map<const MeshHandle*, Bounds> bounds_;  // of each mesh made, for fitting icons
   MeshHandle placeholderMesh_;
   std::set<std::string, std::less<>> reported_;  // unknown names, logged once each
 

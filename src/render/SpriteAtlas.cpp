@@ -29,7 +29,18 @@ void SpriteAtlas::ReleasePixels() {
 
 bool SpriteAtlas::Place(const SpriteImage& image, float border, Region& region) {
   if (pixels_.empty()) return false;
-  const int w = image.width(), h = image.height();
+  return PlaceBox(image.width(), image.height(), border, &image, region);
+}
+
+bool SpriteAtlas::Reserve(std::string name, int width, int height) {
+  if (regions_.count(name)) return false;
+  Region region;
+  if (!PlaceBox(width, height, 0, nullptr, region)) return false;
+  regions_.emplace(std::move(name), region);
+  return true;
+}
+
+bool SpriteAtlas::PlaceBox(int w, int h, float border, const SpriteImage* image, Region& region) {
   if (shelfX_ + w + kPadding > kSize) {
     shelfY_ += shelfHeight_ + kPadding;
     shelfX_ = 0;
@@ -37,9 +48,9 @@ bool SpriteAtlas::Place(const SpriteImage& image, float border, Region& region) 
   }
   if (w + kPadding > kSize || shelfY_ + h + kPadding > kSize) return false;
   const int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
-  for (int row = 0; row < h; ++row) {
+  for (int row = 0; image && row < h; ++row) {
     std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * kSize + x) * 4],
-                &image.pixels()[static_cast<std::size_t>(row) * w * 4], static_cast<std::size_t>(w) * 4);
+                &image->pixels()[static_cast<std::size_t>(row) * w * 4], static_cast<std::size_t>(w) * 4);
   }
   shelfX_ += w + kPadding;
   shelfHeight_ = std::max(shelfHeight_, h);

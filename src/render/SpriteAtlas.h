@@ -25,16 +25,22 @@ class SpriteAtlas {
   // False when the sprite does not fit in what is left; a name added twice keeps the first.
   bool Add(std::string name, const SpriteImage& image, float border = 0);
 
+  // A blank region for a picture drawn later on the GPU (also after ReleasePixels); false when
+  // it does not fit or the name is taken.
+  bool Reserve(std::string name, int width, int height);
+
   // Nothing for a name never added.
   const Region* Find(std::string_view name) const;
   const Region& white() const { return white_; }
   const Region& placeholder() const { return placeholder_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // Once the picture is uploaded its pixels are not needed here; nothing can be added after.
+  // Once the picture is uploaded its pixels are not needed here; only Reserve works after.
   void ReleasePixels();
 
  private:
   bool Place(const SpriteImage& image, float border, Region& region);
+  // The next free box of that size; its pixels copied from image when there is one.
+  bool PlaceBox(int width, int height, float border, const SpriteImage* image, Region& region);
 
   std::vector<std::uint8_t> pixels_;
   std::map<std::string, Region, std::less<>> regions_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/window/GameView.h"
+#include "app/window/ProductIcons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -57,6 +58,7 @@ class RenderFixture : public ::testing::Test {
     RegisterScenes(*engine_);
     if (registerMore) registerMore(*engine_);
     ASSERT_TRUE(engine_->LoadSceneNow(scene));
+    view_->AddIcons(ProductIconRequests(*engine_->scene()));
   }
 
   Scene& scene() { return *engine_->scene(); }

@@ -38,6 +38,10 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   EXPECT_GT(ColourVariety(p, liquids), 6);
   // Card borders and buy buttons in the primary accent.
   EXPECT_GT(CountPixels(p, liquids, [](Color c) { return Distance(c, kAccent1) < 0.12f; }), 200);
+  // The first card's icon is the product itself, drawn at start-up: the bottle's red-brown.
+  const int bottle = CountPixels(p, BoxOf("Canvas/ShopPanel/Liquids/Content/#0/Icon"),
+                                 [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
+  EXPECT_GT(bottle, 100);
   // Each card's name is written inside its name label.
   for (const char* card : {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
     EXPECT_GT(CountPixels(p, BoxOf(card), IsLight), 15) << card;

@@ -30,6 +30,17 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options, const std
   return view;
 }
 
+// Icons are drawn at this size in pixels; cards show them at about that size on a phone.
+static constexpr int kIconPixels = 192;
+
+void GameView::AddIcons(const std::vector<IconRequest>& requests) {
+  for (const IconRequest& r : requests) {
+    if (!r.model || atlas_->Find(r.sprite)) continue;
+    if (!atlas_->Reserve(r.sprite, kIconPixels, kIconPixels)) continue;
+    renderer_->RenderIcon(*r.model, *atlas_->Find(r.sprite));
+  }
+}
+
 void GameView::Draw(const Scene& scene) {
   const Vector2 screen{static_cast<float>(scene.engine().screenWidth()),
                        static_cast<float>(scene.engine().screenHeight())};

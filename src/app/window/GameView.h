@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/GpuDevice.h"
 #include "render/Font.h"
@@ -11,8 +12,15 @@
 #include "render/SpriteAtlas.h"
 #include "render/Window.h"
 
+class GameObject;
 class Log;
 class Scene;
+
+// A sprite to be drawn from a model's own 3D look.
+struct IconRequest {
+  std::string sprite;
+  const GameObject* model;
+};
 
 // The window and everything that draws into it: the device, the font, the game's sprites and the
 // scene renderer. Drawing needs no more than a scene.
@@ -24,6 +32,8 @@ class GameView {
 
   Window& window() { return *window_; }
   SceneRenderer& renderer() { return *renderer_; }
+  // Draws each model as the sprite named for it, unless a sprite of that name exists.
+  void AddIcons(const std::vector<IconRequest>& requests);
   // Draws the scene into the back buffer; Present shows it.
   void Draw(const Scene& scene);
   void Present() { window_->Present(); }

@@ -8,6 +8,7 @@
 
 #include "app/ScriptDriver.h"
 #include "app/window/GameView.h"
+#include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ClockSeed.h"
@@ -85,6 +86,7 @@ static int RunScript(const CommandLine& line) {
   Engine engine(platform.platform());
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
+  if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
 
   ScriptDriver::Hooks hooks;
   hooks.saveRecord = SaveRecordOf;
@@ -123,5 +125,6 @@ int RunWindow(const CommandLine& line) {
   Engine engine(platform.platform());
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
+  if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
   return Play(engine, *view, shake);
 }
