@@ -287,7 +287,7 @@ void SceneRenderer::CollectParticles(const GameObject& object, const Camera& cam
     if (age < 0 || age >= life) continue;
     const float k = age / life;
     const Vector3 drift{(Scatter(i, 2) - 0.5f) * 0.5f, 0.35f + 0.3f * Scatter(i, 3), (Scatter(i, 4) - 0.5f) * 0.3f};
-    const Vector3 centre = origin + drift * age * scale * 2.0f;
+    const Vector3 centre = origin + (up * 0.25f + drift * age * 0.7f) * scale;
     const float half = scale * (0.12f + 0.35f * k);
     const Vector3 r = right * half, u = up * half;
     const Vector4 color{0.92f, 0.9f, 1.0f, 0.55f * (1 - k) * std::min(1.0f, age * 8)};

@@ -1,6 +1,8 @@
 #include "render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,18 @@ ScissorRect LetterboxFor(int drawableWidth, int drawableHeight, Vector2 screenSi
     w = static_cast<int>(std::lround(static_cast<float>(drawableHeight) * aspect));
   }
   return {(drawableWidth - w) / 2, (drawableHeight - h) / 2, std::max(w, 1), std::max(h, 1), true};
+}
+
+// The GL driver, once loaded, stays loaded to the end of the process: unloading it gains
+// nothing then, and would leave the driver's lasting allocations to leak checkers as blocks of
+// a library that is gone. Every library loaded so far is marked so (the driver's among them).
+static void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
@@ -46,6 +60,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
     log.Error(std::string("window: no OpenGL ES 3.0 context: ") + SDL_GetError());
     return nullptr;
   }
+  KeepLoadedLibraries();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
   return w;
@@ -54,7 +69,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::drawableWidth() const {

@@ -1,7 +1,5 @@
 #pragma once
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,18 +14,6 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
-
-// Keeps every library loaded so far (the GL driver among them) mapped to the end of the process,
-// so that a leak report can name the library an allocation came from and the suppressions of
-// mesa.supp can match it.
-inline void PinLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 // A game drawn into a hidden window by Mesa's software GL: the real scenes on scene time, a
 // picture whenever a test asks (written to the build folder to be looked at).
@@ -53,7 +39,6 @@ class RenderFixture : public ::testing::Test {
     window.vsync = false;
     view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
     ASSERT_TRUE(view_) << "no window: " << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
-    PinLoadedLibraries();
     engine_ = std::make_unique<Engine>(platform_->platform());
     RegisterScenes(*engine_);
     if (registerMore) registerMore(*engine_);
