@@ -10,7 +10,7 @@
 
 #include "engine/platform/Log.h"
 
-GpuDevice::GpuDevice(Log& log) : log_(log) {
+GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
@@ -21,7 +21,8 @@ GpuDevice::~GpuDevice() {
 }
 
 unsigned GpuDevice::Compile(unsigned type, const char* body) {
-  const std::string source = std::string("#version 300 es\nprecision highp float;\n") + body;
+  const std::string source =
+      std::string(desktopGl_ ? "#version 330 core\n" : "#version 300 es\n") + "precision highp float;\n" + body;
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &text, nullptr);

@@ -57,8 +57,9 @@ enum class Blend { Opaque, Alpha };
 
 class GpuDevice {
  public:
-  // Needs the window's GL context current.
-  explicit GpuDevice(Log& log);
+  // Needs the window's GL context current; desktopGl for a desktop GL 3.3 core context, whose
+  // shaders name their version differently.
+  GpuDevice(Log& log, bool desktopGl);
   ~GpuDevice();
   GpuDevice(const GpuDevice&) = delete;
   GpuDevice& operator=(const GpuDevice&) = delete;
@@ -112,6 +113,7 @@ class GpuDevice {
   unsigned Compile(unsigned type, const char* body);
 
   Log& log_;
+  bool desktopGl_;
   ScissorRect viewport_;
   unsigned textureFramebuffer_ = 0, textureDepth_ = 0;
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;

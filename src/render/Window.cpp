@@ -40,9 +40,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
   }
   // Fingers drive the pointer themselves; the mouse SDL would make of them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -55,10 +52,25 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!options.desktopGl) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    w->context_ = SDL_GL_CreateContext(w->window_);
+  }
   if (!w->context_) {
-    log.Error(std::string("window: no OpenGL ES 3.0 context: ") + SDL_GetError());
-    return nullptr;
+    const std::string esError = options.desktopGl ? "not asked for" : SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+      log.Error("window: no OpenGL ES 3.0 context (" + esError + ") and no OpenGL 3.3 one (" +
+                SDL_GetError() + ")");
+      return nullptr;
+    }
+    w->desktopGl_ = true;
+    if (!options.desktopGl) log.Info("window: no OpenGL ES 3.0 here; drawing with OpenGL 3.3");
   }
   KeepLoadedLibraries();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);

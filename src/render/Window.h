@@ -16,13 +16,16 @@ struct WindowOptions {
   int height = 960;
   bool hidden = false;
   bool vsync = true;
+  // Skips GL ES 3.0 and asks for the desktop GL 3.3 core context that stands in where a system
+  // has no ES (for tests of that path).
+  bool desktopGl = false;
 };
 
-// The game's window with its GL ES 3 context. Whatever size it has, it shows the engine's screen
+// The game's window with its GL ES 3 context (or, where there is none, desktop GL 3.3 core). Whatever size it has, it shows the engine's screen
 // whole at 9:16, with bars on the sides that are too long.
 class Window {
  public:
-  // Null, with a log line, when there is no display or no GL ES 3.
+  // Null, with a log line, when there is no display, or neither GL ES 3.0 nor desktop GL 3.3.
   static std::unique_ptr<Window> Open(const WindowOptions& options, Log& log);
   ~Window();
   Window(const Window&) = delete;
@@ -34,6 +37,8 @@ class Window {
   // Minimized or hidden: nothing needs drawing.
   bool showing() const;
   void Present();
+  // The context is desktop GL 3.3 core, not GL ES 3.0 (shaders then name another version).
+  bool desktopGl() const { return desktopGl_; }
 
   int drawableWidth() const;
   int drawableHeight() const;
@@ -49,6 +54,7 @@ class Window {
   void* context_ = nullptr;
   std::int64_t finger_ = -1;  // the finger that drives the pointer, -1 for none
   bool mouseDown_ = false;
+  bool desktopGl_ = false;
 };
 
 // The letterbox for a drawable of that size: pure arithmetic, kept apart for tests.

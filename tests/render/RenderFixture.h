@@ -37,6 +37,7 @@ class RenderFixture : public ::testing::Test {
     WindowOptions window;
     window.hidden = true;
     window.vsync = false;
+    window.desktopGl = desktopGl_;
     view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
     ASSERT_TRUE(view_) << "no window: " << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
     engine_ = std::make_unique<Engine>(platform_->platform());
@@ -115,6 +116,7 @@ class RenderFixture : public ::testing::Test {
     return static_cast<float>(view_->window().Letterbox({1080, 1920}).width) / 1080.0f;
   }
 
+  bool desktopGl_ = false;  // draw with the desktop GL 3.3 stand-in
   TempDir dir_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<GameView> view_;

@@ -132,6 +132,27 @@ TEST_F(ProbeSceneTest, UnknownMeshDrawsAPlaceholderAndLogsOnce) {
   EXPECT_EQ(lines, 1);
 }
 
+// Where a system has no GL ES 3.0, desktop GL 3.3 runs the same shaders.
+class DesktopGlProbeTest : public ProbeSceneTest {
+ protected:
+  void SetUp() override {
+    desktopGl_ = true;
+    ProbeSceneTest::SetUp();
+  }
+};
+
+TEST_F(DesktopGlProbeTest, DrawsTheSameSceneAsGlEs) {
+  ASSERT_TRUE(view_->window().desktopGl());
+  Frames(1);
+  const Picture p = Shot("desktop_gl");
+  const Vector2 box = Seen("Box"), odd = Seen("Odd");
+  EXPECT_GT(Brightness(PixelColor(p, static_cast<int>(box.x), static_cast<int>(box.y))), 0.05f);
+  const Color c = PixelColor(p, static_cast<int>(odd.x), static_cast<int>(odd.y));
+  EXPECT_GT(c.r, 0.3f);
+  EXPECT_LT(c.g, 0.15f);
+  for (const std::string& line : platform_->log().lines()) EXPECT_EQ(line.find("shader"), std::string::npos) << line;
+}
+
 TEST_F(ProbeSceneTest, UiTextWrapsInsideItsBoxAndMasksClip) {
   // A label too long for one line wraps to several and stays inside its box's width.
   GameObject* canvas = scene().CreateObject("Canvas");

@@ -18,7 +18,7 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options, const std
   std::unique_ptr<GameView> view(new GameView());
   view->window_ = Window::Open(options, log);
   if (!view->window_) return nullptr;
-  view->device_ = std::make_unique<GpuDevice>(log);
+  view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
   view->font_ = std::make_unique<Font>();
   view->font_->Load(font, log);
   view->atlas_ = std::make_unique<SpriteAtlas>();
