@@ -114,6 +114,8 @@ bool ScriptDriver::RunLine(std::string_view line) {
     error = Ads(args, out);
   } else if (verb == "log") {
     error = LogLines(args, out);
+  } else if (verb == "screenshot") {
+    error = Screenshot(args, out);
   } else if (verb == "quit") {
     finished_ = true;
   } else {
@@ -131,7 +133,16 @@ bool ScriptDriver::RunLine(std::string_view line) {
 }
 
 void ScriptDriver::RunFrames(long long count) {
-  for (long long i = 0; i < count; ++i) engine_.Frame(kFrameSeconds);
+  for (long long i = 0; i < count; ++i) {
+    engine_.Frame(kFrameSeconds);
+    if (hooks_.frameDone) hooks_.frameDone();
+  }
+}
+
+ScriptDriver::Result ScriptDriver::Screenshot(const std::vector<std::string>& args, std::string&) {
+  if (args.size() != 1) return std::string("usage: screenshot FILE");
+  if (!hooks_.screenshot) return std::string("screenshot needs the window build (run without --headless)");
+  return hooks_.screenshot(args[0]);
 }
 
 static std::optional<std::string> ExpectArgs(const std::vector<std::string>& args, std::size_t min,

@@ -20,6 +20,10 @@ class ScriptDriver {
     std::function<std::optional<std::string>(Scene&)> saveRecord;
     // The advert network's commands ("ads ..."): output to out, or an error text.
     std::function<std::optional<std::string>(const std::vector<std::string>& args, std::string& out)> ads;
+    // Called after every frame the driver runs (the window draws it).
+    std::function<void()> frameDone;
+    // Writes a picture of the scene as drawn to a PNG file, or returns an error text.
+    std::function<std::optional<std::string>(const std::string& file)> screenshot;
   };
 
   ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path dataDir, std::ostream& out,
@@ -52,6 +56,7 @@ class ScriptDriver {
   Result Prefs(const std::vector<std::string>& args, std::string& out);
   Result Ads(const std::vector<std::string>& args, std::string& out);
   Result LogLines(const std::vector<std::string>& args, std::string& out);
+  Result Screenshot(const std::vector<std::string>& args, std::string& out);
 
   void RunFrames(long long count);
   Scene* scene() const;

@@ -1,4 +1,4 @@
-// The game's entry point. Until the window build exists, every start runs the headless build.
+// The game's entry point: the window, or with --headless the build that needs no display.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/window/WindowRun.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -22,10 +23,6 @@ int main(int argc, char** argv) {
     std::puts(VersionText().c_str());
     return 0;
   }
-  if (!line->headless) {
-    std::fprintf(stderr,
-                 "mistmarket: the window build is not there yet; starting the headless build, "
-                 "which reads driver commands from standard input.\n");
-  }
+  if (!line->headless) return RunWindow(*line);
   return RunHeadless(*line);
 }

@@ -39,6 +39,9 @@ static GameObject* BuildPanel(GameObject* canvas, EventManager* events) {
   events->_description = description;
   events->_cancelButton = BuildButton(window, "RefuseButton", "button_refuse", "Refuse", {-220, -260});
   events->_acceptButton = BuildButton(window, "AcceptButton", "button_accept", "Accept", {220, -260});
+  // Dark on the filled accent button, for contrast.
+  events->_acceptButton->gameObject()->transform().Find("Label")->gameObject()->GetComponent<Text>()->color = {
+      0.106f, 0.071f, 0.149f, 1};
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
 }

@@ -13,6 +13,7 @@
 #include "scenes/DisplayBuilding.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/LanguagePanelBuilding.h"
+#include "scenes/RoomBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
@@ -43,8 +44,11 @@ static std::vector<GameObject*> BuildShelf(Scene& scene, const char* name, const
 void BuildMainScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
-  camera->transform().SetLocalPosition({0, 1.6f, -6});
+  // Slightly above the shelves and looking a little down, so that the counter fills the lower third.
+  camera->transform().SetLocalPosition({0, 2.0f, -6});
+  camera->transform().SetLocalEulerAngles({5, 0, 0});
   camera->AddComponent<Camera>();
+  BuildRoom(scene);
 
   GameObject* localization = scene.CreateObject("LocalizationManager");
   localization->tag = "LocalizationManager";

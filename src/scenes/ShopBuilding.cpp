@@ -18,6 +18,9 @@
 #include "shop/ShopManager.h"
 #include "state/Load.h"
 
+// Labels on the filled accent buttons are dark, for contrast.
+static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
+
 // The panel leaves the money display above it in view: the player sees the money fall.
 static constexpr Vector2 kPanelPosition{0, -90};
 static constexpr Vector2 kPanelSize{1080, 1740};
@@ -69,6 +72,7 @@ static GameObject* CardTemplate(Scene& scene) {
   UiImage(info->button->gameObject(), "MoneyIcon", "icon_money", {-9, 0}, {5, 5});
   info->priceText = UiText(info->button->gameObject(), "Price", "", {2.5f, 0}, {18, 6});
   info->priceText->fontSize = 3.2f;
+  info->priceText->color = kTextOnAccent;
 
   Image* block = UiImage(card, "Block", "card_lock", {0, -15}, {30, 10});
   info->parentBlock = block->gameObject();

@@ -55,8 +55,10 @@ static GameObject* BuildPlatform(Scene& scene) {
   // The platform's own child, always first: the stand the inspected product floats over.
   GameObject* stand = platform->CreateChild("Stand");
   stand->transform().SetLocalPosition({0, 7.6f, -27});
-  stand->transform().SetLocalScale({0.8f, 0.1f, 0.8f});
-  stand->AddComponent<MeshRenderer>()->mesh = "box";
+  stand->transform().SetLocalScale({0.6f, 0.06f, 0.6f});
+  auto* look = stand->AddComponent<MeshRenderer>();
+  look->mesh = "cylinder";
+  look->material.color = {0.18f, 0.549f, 0.584f, 1};
   return platform;
 }
 

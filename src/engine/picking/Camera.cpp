@@ -16,6 +16,7 @@ void Camera::Reflect(FieldVisitor& v) {
   v("orthographicSize", orthographicSize);
   v("nearClipPlane", nearClipPlane);
   v("farClipPlane", farClipPlane);
+  v("backgroundColor", backgroundColor);
 }
 
 int Camera::pixelWidth() const {

@@ -15,6 +15,8 @@ class Camera : public ComponentOf<Camera> {
   float orthographicSize = 5;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  // What the view shows where nothing is drawn (the night background by default).
+  Color backgroundColor{0.106f, 0.071f, 0.149f, 1};
 
   void Reflect(FieldVisitor& v) override;
 

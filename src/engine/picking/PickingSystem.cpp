@@ -43,11 +43,13 @@ GameObject* PickingSystem::ObjectUnderPointer(Vector2 point) const {
 
 template <class F>
 void PickingSystem::Tell(GameObject& object, const char* call, F&& f) {
-  // A handler may add components to the object; those hear from the next event on.
-  std::vector<Component*> targets;
-  targets.reserve(object.components().size());
+  // A handler may add components to the object; those hear from the next event on. The list's
+  // buffer is kept, so a pointer that crosses colliders allocates nothing.
+  std::vector<Component*> targets = std::move(tellTargets_);
+  targets.clear();
   for (const auto& c : object.components()) targets.push_back(c.get());
   for (Component* c : targets) scene_.Guard(*c, call, [&] { f(*c); });
+  tellTargets_ = std::move(targets);
 }
 
 void PickingSystem::BeforeUpdate() {

@@ -56,6 +56,7 @@ class PickingSystem : public SceneSystem {
   mutable bool mainCameraFound_ = false;
   std::vector<BoxCollider*> colliders_;
   GameObject* hovered_ = nullptr;
+  std::vector<Component*> tellTargets_;  // kept between events
   GameObject* pressed_ = nullptr;
   GameObject* lastTap_ = nullptr;
 };

@@ -50,6 +50,8 @@ class UiPointer final : public SceneSystem {
   // Lays out every canvas that changed since its last pass.
   void LayOut() const;
   bool dragging() const { return dragging_; }
+  // The Selectable held down under the pointer (drawn pressed), or null.
+  Selectable* pressedSelectable() const { return dragging_ ? nullptr : pressedSelectable_; }
 
  private:
   // The enabled root canvases in drawing order, listed again after a change.

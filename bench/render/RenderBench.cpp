@@ -1,0 +1,141 @@
+// The window build's frame: update and draw submission of the main scene, drawn into a hidden
+// window by whatever GL the machine has (SDL_VIDEODRIVER=offscreen for none).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/window/GameView.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/Scenes.h"
+
+// Heap allocations of this process so far, through the replaced operator new of RenderAllocations.cpp.
+long long RenderAllocationCount();
+
+static double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The game as a player starts it, stocked, in a window of the default size.
+class DrawnGame {
+ public:
+  DrawnGame() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / "stocked", data);
+    platform_ = std::make_unique<HeadlessPlatform>(
+        HeadlessPlatformOptions{.seed = 1, .dataDir = data, .assetsDir = MISTMARKET_ASSETS});
+    WindowOptions window;
+    window.hidden = true;
+    window.vsync = false;
+    view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
+    engine_ = std::make_unique<Engine>(platform_->platform());
+    RegisterScenes(*engine_);
+    engine_->LoadSceneNow("MainScene");
+  }
+  ~DrawnGame() { std::filesystem::remove_all(dir_); }
+
+  bool ok() const { return view_ != nullptr; }
+  Scene& scene() { return *engine_->scene(); }
+  Engine& engine() { return *engine_; }
+  GameView& view() { return *view_; }
+  void Frame() {
+    engine_->Frame(1.0 / 60);
+    view_->Draw(scene());
+  }
+  void Tap(const char* path) { Tap(scene().Find(path)); }
+  void Tap(GameObject* o) {
+    if (!o) return;
+    const std::optional<Vector2> at = scene().ScreenPointOf(*o);
+    if (!at) return;
+    engine_->input().Press(*at);
+    Frame();
+    engine_->input().Release(*at);
+    Frame();
+  }
+
+ private:
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("mistmarket-render-bench-" + std::to_string(::getpid()));
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<GameView> view_;
+  std::unique_ptr<Engine> engine_;
+};
+
+static void ReportFrame(benchmark::State& state, DrawnGame& game) {
+  state.counters["draw_calls"] = game.view().renderer().stats().drawCalls;
+  state.counters["meshes"] = game.view().renderer().stats().meshes;
+  state.counters["quads"] = game.view().renderer().stats().quads;
+  state.counters["resident_MB"] = ResidentMegabytes();
+}
+
+static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.Tap("Canvas/ShopButton");
+  for (int i = 0; i < 60; ++i) game.Frame();
+  for (auto _ : state) game.Frame();
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond);
+
+// The inspected product turns under a finger that sweeps back and forth.
+static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.Tap("LiquidShelf");
+  for (int i = 0; i < 60; ++i) game.Frame();
+  Transform* slot = game.scene().Find("LiquidShelf")->transform().Find("LiquidSlot0");
+  if (!slot || slot->childCount() == 0) return state.SkipWithError("no product on the first slot");
+  game.Tap(slot->GetChild(0)->Find("Select")->gameObject());
+  for (int i = 0; i < 60; ++i) game.Frame();
+  game.engine().input().Press({540, 900});
+  game.Frame();
+  int step = 0;
+  for (auto _ : state) {
+    game.engine().input().Move({540.0f + static_cast<float>((step++ % 60) - 30) * 6, 900});
+    game.Frame();
+  }
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillisecond);
+
+static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  for (int i = 0; i < 60; ++i) game.Frame();
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = RenderAllocationCount();
+    game.Frame();
+    allocations += RenderAllocationCount() - before;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame on screen: window, context, font, sprites, scene, one frame
+// drawn and finished (reading a pixel back waits for the GL).
+static void BM_StartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    DrawnGame game;
+    if (!game.ok()) return state.SkipWithError("no window");
+    game.Frame();
+    benchmark::DoNotOptimize(game.view().Read().rgba.data());
+  }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/GpuDevice.h"
+#include "render/Font.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
+#include "render/SpriteAtlas.h"
+#include "render/Window.h"
+
+class GameObject;
+class Log;
+class Scene;
+
+// A sprite to be drawn from a model's own 3D look.
+struct IconRequest {
+  std::string sprite;
+  const GameObject* model;
+};
+
+// The window and everything that draws into it: the device, the font, the game's sprites and the
+// scene renderer. Drawing needs no more than a scene.
+class GameView {
+ public:
+  // Null when the window or its context cannot be made (logged).
+  static std::unique_ptr<GameView> Open(const WindowOptions& options, const std::filesystem::path& font,
+                                        Log& log);
+
+  Window& window() { return *window_; }
+  SceneRenderer& renderer() { return *renderer_; }
+  // Draws each model as the sprite named for it, unless a sprite of that name exists.
+  void AddIcons(const std::vector<IconRequest>& requests);
+  // Draws the scene into the back buffer; Present shows it.
+  void Draw(const Scene& scene);
+  void Present() { window_->Present(); }
+  // What the last Draw left in the back buffer (before Present).
+  Picture Read() const;
+  // Draws the scene again and writes it; an error text on failure.
+  std::optional<std::string> Screenshot(const Scene& scene, const std::filesystem::path& file);
+
+ private:
+  GameView() = default;
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GpuDevice> device_;
+  std::unique_ptr<Font> font_;
+  std::unique_ptr<SpriteAtlas> atlas_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  ScissorRect lastViewport_;
+};
+
+// The font beside the game's content, else the system's copy.
+std::filesystem::path FontPath(const std::filesystem::path& assetsDir);

@@ -1,0 +1,134 @@
+#include "app/window/WindowRun.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AppName.h"
+#include "app/ScriptDriver.h"
+#include "app/window/GameView.h"
+#include "app/window/ProductIcons.h"
+#include "app/window/ShakeVibration.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/ClockSeed.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/DesktopFolders.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Log.h"
+#include "render/audio/OpenAlOutput.h"
+#include "scenes/Scenes.h"
+
+// The one place where the window build chooses its sound output; the output must outlive the
+// engine. With no audio device it plays silently, after one log line.
+static std::unique_ptr<AudioOutput> ConnectAudio(Platform& platform, Log& log) {
+  std::unique_ptr<AudioOutput> output = CreateOpenAlOutput(log);
+  platform.audio = output.get();
+  return output;
+}
+
+static Vector2 ScreenOf(const Engine& engine) {
+  return {static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())};
+}
+
+// Play: frames follow the wall clock, drawing follows the display's refresh; minimized, the game
+// runs on a slow beat and draws nothing.
+static int Play(Engine& engine, GameView& view, ShakeVibration& shake) {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (view.window().PumpEvents(engine.input(), ScreenOf(engine))) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - last) / frequency;
+    last = now;
+    engine.Frame(seconds);
+    view.renderer().viewOffset = shake.Step(seconds);
+    if (view.window().showing() && engine.scene()) {
+      view.Draw(*engine.scene());
+      view.Present();
+    } else {
+      SDL_Delay(50);
+    }
+  }
+  return 0;
+}
+
+static int RunScript(const CommandLine& line) {
+  std::ifstream script(*line.script);
+  if (!script) {
+    std::cerr << "mistmarket: cannot read script " << *line.script << "\n";
+    return 2;
+  }
+  const std::uint64_t seed = line.seed ? *line.seed : ClockSeed();
+  if (!line.seed) std::cout << "seed " << seed << "\n";
+  StderrLog startupLog;
+  FolderOverrides overrides;
+  if (line.dataDir) overrides.dataDir = *line.dataDir;
+  if (line.assetsDir) overrides.assetsDir = *line.assetsDir;
+  const Folders folders = DesktopFolders(overrides, kAppName, startupLog);
+
+  // The headless services, so that a script's run is the same each time; only the picture is new.
+  HeadlessPlatformOptions options;
+  options.seed = seed;
+  options.dataDir = folders.persistentDataPath;
+  options.assetsDir = folders.assetsPath;
+  options.language = line.language ? *line.language : LocaleFromEnvironment();
+  if (line.platform == "android") options.runtimePlatform = RuntimePlatform::Android;
+  if (line.platform == "ios") options.runtimePlatform = RuntimePlatform::IPhonePlayer;
+  // A script runs faster than real time: its sound stays the headless record, never heard.
+  HeadlessPlatform platform(options);
+  ShakeVibration shake;
+  platform.platform().vibration = &shake;
+
+  WindowOptions window;
+  window.vsync = false;  // scene time is the driver's; the wall clock need not hold it back
+  std::unique_ptr<GameView> view = GameView::Open(window, FontPath(folders.assetsPath), startupLog);
+  if (!view) return 1;
+
+  Engine engine(platform.platform());
+  RegisterScenes(engine);
+  engine.LoadSceneNow(FirstSceneName(engine));
+  if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
+
+  ScriptDriver::Hooks hooks;
+  hooks.saveRecord = SaveRecordOf;
+  hooks.frameDone = [&] {
+    // The window stays responsive, but only the script moves the pointer.
+    view->window().PumpEvents(engine.input(), ScreenOf(engine), false);
+    view->renderer().viewOffset = shake.Step(ScriptDriver::kFrameSeconds);
+    if (!engine.scene()) return;
+    view->Draw(*engine.scene());
+    view->Present();
+  };
+  hooks.screenshot = [&](const std::string& file) -> std::optional<std::string> {
+    if (!engine.scene()) return "no scene is loaded";
+    return view->Screenshot(*engine.scene(), file);
+  };
+  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout, hooks);
+  return driver.Run(script) ? 0 : 1;
+}
+
+int RunWindow(const CommandLine& line) {
+  if (line.script) return RunScript(line);
+  DesktopPlatformOptions options;
+  options.appName = kAppName;
+  if (line.dataDir) options.folders.dataDir = *line.dataDir;
+  if (line.assetsDir) options.folders.assetsDir = *line.assetsDir;
+  options.seed = line.seed;
+  options.language = line.language;
+  DesktopPlatform platform(options);
+  Log& log = *platform.platform().log;
+  const std::unique_ptr<AudioOutput> audio = ConnectAudio(platform.platform(), log);
+  ShakeVibration shake;
+  platform.platform().vibration = &shake;
+
+  std::unique_ptr<GameView> view =
+      GameView::Open({}, FontPath(platform.platform().folders->assetsPath), log);
+  if (!view) return 1;
+  Engine engine(platform.platform());
+  RegisterScenes(engine);
+  engine.LoadSceneNow(FirstSceneName(engine));
+  if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
+  return Play(engine, *view, shake);
+}

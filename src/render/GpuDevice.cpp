@@ -1,0 +1,341 @@
+#include "render/GpuDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/platform/Log.h"
+
+GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+GpuDevice::~GpuDevice() {
+  if (textureFramebuffer_) glDeleteFramebuffers(1, &textureFramebuffer_);
+  if (textureDepth_) glDeleteRenderbuffers(1, &textureDepth_);
+}
+
+unsigned GpuDevice::Compile(unsigned type, const char* body) {
+  const std::string source =
+      std::string(desktopGl_ ? "#version 330 core\n" : "#version 300 es\n") + "precision highp float;\n" + body;
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+    log_.Error(std::string("render: shader does not compile: ") + info);
+  }
+  return shader;
+}
+
+ShaderHandle GpuDevice::MakeShader(const char* vertexBody, const char* fragmentBody) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody);
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetProgramInfoLog(program, sizeof info, nullptr, info);
+    log_.Error(std::string("render: shaders do not link: ") + info);
+  }
+  return {program};
+}
+
+int GpuDevice::UniformLocation(ShaderHandle shader, const char* name) const {
+  return glGetUniformLocation(shader.program, name);
+}
+
+static void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+MeshHandle GpuDevice::MakeMesh(const std::vector<LitVertex>& vertices,
+                            const std::vector<std::uint32_t>& indices) {
+  MeshHandle m;
+  glGenVertexArrays(1, &m.vao);
+  glBindVertexArray(m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LitVertex)),
+               vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &m.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, normal)));
+  glBindVertexArray(0);
+  m.indexCount = static_cast<int>(indices.size());
+  return m;
+}
+
+StreamHandle GpuDevice::MakeQuadStream(int quads) {
+  StreamHandle s;
+  s.capacity = quads;
+  glGenVertexArrays(1, &s.vao);
+  glBindVertexArray(s.vao);
+  glGenBuffers(1, &s.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads) * 4 * sizeof(QuadVertex), nullptr,
+               GL_DYNAMIC_DRAW);
+  // Every quad is two triangles of its four corners; the index pattern never changes.
+  std::vector<std::uint32_t> indices;
+  indices.reserve(static_cast<std::size_t>(quads) * 6);
+  for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(quads); ++q) {
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+  }
+  glGenBuffers(1, &s.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, kind)));
+  glBindVertexArray(0);
+  return s;
+}
+
+TextureHandle GpuDevice::MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
+                                  bool mipmapped) {
+  TextureHandle t{0, width, height};
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  const GLenum format = channels == 1 ? GL_R8 : GL_RGBA8;
+  const GLenum layout = channels == 1 ? GL_RED : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout,
+               GL_UNSIGNED_BYTE, pixels);
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+DepthTargetHandle GpuDevice::MakeDepthTarget(int size) {
+  DepthTargetHandle d;
+  d.depth = {0, size, size};
+  glGenTextures(1, &d.depth.id);
+  glBindTexture(GL_TEXTURE_2D, d.depth.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &d.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.depth.id, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_.Warning("render: no depth target; the room is drawn without shadows");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Destroy(d);
+    return {};
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return d;
+}
+
+void GpuDevice::Destroy(DepthTargetHandle& d) {
+  if (d.framebuffer) glDeleteFramebuffers(1, &d.framebuffer);
+  Destroy(d.depth);
+  d = {};
+}
+
+void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, target.depth.width, target.depth.height);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Pushes the stored depth back a little, so that lit surfaces do not shadow themselves.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+}
+
+void GpuDevice::EndDepthPass() {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GpuDevice::BeginTexturePass(const TextureHandle& texture, ScissorRect region) {
+  if (!textureFramebuffer_) glGenFramebuffers(1, &textureFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
+  if (texture.width != textureDepthWidth_ || texture.height != textureDepthHeight_) {
+    if (!textureDepth_) glGenRenderbuffers(1, &textureDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, textureDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.width, texture.height);
+    textureDepthWidth_ = texture.width;
+    textureDepthHeight_ = texture.height;
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, textureDepth_);
+  const GLenum color = GL_COLOR_ATTACHMENT0;
+  glDrawBuffers(1, &color);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_.Warning("render: cannot draw into a texture");
+  }
+  glViewport(region.x, region.y, region.width, region.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(region.x, region.y, region.width, region.height);
+  glClearColor(0, 0, 0, 0);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void GpuDevice::EndTexturePass() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+}
+
+void GpuDevice::Destroy(ShaderHandle& s) {
+  if (s.program) glDeleteProgram(s.program);
+  s = {};
+}
+void GpuDevice::Destroy(MeshHandle& m) {
+  if (m.vao) glDeleteVertexArrays(1, &m.vao);
+  if (m.vbo) glDeleteBuffers(1, &m.vbo);
+  if (m.ibo) glDeleteBuffers(1, &m.ibo);
+  m = {};
+}
+void GpuDevice::Destroy(StreamHandle& s) {
+  if (s.vao) glDeleteVertexArrays(1, &s.vao);
+  if (s.vbo) glDeleteBuffers(1, &s.vbo);
+  if (s.ibo) glDeleteBuffers(1, &s.ibo);
+  s = {};
+}
+void GpuDevice::Destroy(TextureHandle& t) {
+  if (t.id) glDeleteTextures(1, &t.id);
+  t = {};
+}
+
+void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
+                       Color bars, Color clear) {
+  viewport_ = viewport;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, framebufferWidth, framebufferHeight);
+  glClearColor(bars.r, bars.g, bars.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  scissor_ = {};
+  glDisable(GL_CULL_FACE);
+  SetBlend(Blend::Opaque);
+}
+
+void GpuDevice::ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GpuDevice::SetDepth(bool test, bool write) {
+  if (test) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(write ? GL_TRUE : GL_FALSE);
+}
+
+void GpuDevice::SetBlend(Blend blend) {
+  blend_ = blend;
+  if (blend == Blend::Opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void GpuDevice::SetScissor(const ScissorRect& rect) {
+  if (rect == scissor_) return;
+  scissor_ = rect;
+  // Never outside the letterbox: the bars stay clean.
+  int x0 = viewport_.x, y0 = viewport_.y;
+  int x1 = viewport_.x + viewport_.width, y1 = viewport_.y + viewport_.height;
+  if (rect.enabled) {
+    x0 = std::max(x0, viewport_.x + rect.x);
+    y0 = std::max(y0, viewport_.y + rect.y);
+    x1 = std::min(x1, viewport_.x + rect.x + rect.width);
+    y1 = std::min(y1, viewport_.y + rect.y + rect.height);
+  }
+  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GpuDevice::Use(ShaderHandle shader) { glUseProgram(shader.program); }
+void GpuDevice::SetUniform(int location, const Matrix4& m) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+void GpuDevice::SetUniform(int location, const glm::mat3& m) {
+  glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(m));
+}
+void GpuDevice::SetUniform(int location, Vector4 v) { glUniform4f(location, v.x, v.y, v.z, v.w); }
+void GpuDevice::SetUniform(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+void GpuDevice::SetUniform(int location, int v) { glUniform1i(location, v); }
+
+void GpuDevice::BindTexture(int unit, TextureHandle texture) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+}
+
+void GpuDevice::Draw(const MeshHandle& mesh) {
+  glBindVertexArray(mesh.vao);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+void GpuDevice::Upload(const StreamHandle& stream, const QuadVertex* vertices, int quads) {
+  glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads) * 4 * sizeof(QuadVertex), vertices);
+}
+
+void GpuDevice::DrawQuads(const StreamHandle& stream, int firstQuad, int quads) {
+  if (quads <= 0) return;
+  glBindVertexArray(stream.vao);
+  glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
+                 Offset(static_cast<std::size_t>(firstQuad) * 6 * sizeof(std::uint32_t)));
+  ++drawCalls_;
+}
+
+void GpuDevice::ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const {
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}

@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+class Log;
+
+// The renderer's only door to GL ES 3: resources are small handles made once and used by value
+// (zero means none); a frame is a pass begun, pipelines applied, draws, and the pass ended.
+
+struct ShaderHandle {
+  unsigned program = 0;
+};
+struct TextureHandle {
+  unsigned id = 0;
+  int width = 0, height = 0;
+};
+// Indexed triangles with a fixed vertex layout.
+struct MeshHandle {
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  int indexCount = 0;
+};
+// A vertex buffer refilled every frame (UI quads, particles), drawn as triangles in ranges.
+struct StreamHandle {
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  int capacity = 0;  // quads
+};
+
+struct LitVertex {
+  Vector3 position;
+  Vector3 normal;
+};
+
+// A corner of a flat quad: 2D UI, text and camera-facing sprites share it.
+struct QuadVertex {
+  float x, y, z;
+  float u, v;
+  std::uint8_t r, g, b, a;
+  float kind;  // what the fragment samples: see kQuadKind* in SceneRenderer.cpp
+};
+
+// A depth picture to draw into and then sample with depth comparison (a shadow map).
+struct DepthTargetHandle {
+  unsigned framebuffer = 0;
+  TextureHandle depth;
+};
+
+struct ScissorRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool enabled = false;
+  friend bool operator==(const ScissorRect&, const ScissorRect&) = default;
+};
+
+enum class Blend { Opaque, Alpha };
+
+class GpuDevice {
+ public:
+  // Needs the window's GL context current; desktopGl for a desktop GL 3.3 core context, whose
+  // shaders name their version differently.
+  GpuDevice(Log& log, bool desktopGl);
+  ~GpuDevice();
+  GpuDevice(const GpuDevice&) = delete;
+  GpuDevice& operator=(const GpuDevice&) = delete;
+
+  ShaderHandle MakeShader(const char* vertexBody, const char* fragmentBody);
+  int UniformLocation(ShaderHandle shader, const char* name) const;
+  MeshHandle MakeMesh(const std::vector<LitVertex>& vertices, const std::vector<std::uint32_t>& indices);
+  StreamHandle MakeQuadStream(int quads);
+  // channels: 1 (alpha only, as for glyphs) or 4 (RGBA).
+  // mipmapped: for pictures drawn much smaller than they were made (glyphs).
+  TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
+                            bool mipmapped = false);
+  DepthTargetHandle MakeDepthTarget(int size);
+  void Destroy(DepthTargetHandle& d);
+  void Destroy(ShaderHandle& s);
+  void Destroy(MeshHandle& m);
+  void Destroy(StreamHandle& s);
+  void Destroy(TextureHandle& t);
+
+  // The drawable area of the window (a letterbox inside the framebuffer), cleared.
+  void BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport, Color bars,
+                 Color clear);
+  // Draws go to the depth target until EndDepthPass; then to the window again, as before.
+  void BeginDepthPass(const DepthTargetHandle& target);
+  void EndDepthPass();
+  // Draws go into a region of a texture (with a depth buffer of their own), cleared to
+  // transparent, until EndTexturePass; then to the window again.
+  void BeginTexturePass(const TextureHandle& texture, ScissorRect region);
+  void EndTexturePass();
+  void ClearDepth();
+  void SetDepth(bool test, bool write);
+  void SetBlend(Blend blend);
+  void SetScissor(const ScissorRect& rect);
+  void Use(ShaderHandle shader);
+  void SetUniform(int location, const Matrix4& m);
+  void SetUniform(int location, const glm::mat3& m);
+  void SetUniform(int location, Vector4 v);
+  void SetUniform(int location, Vector3 v);
+  void SetUniform(int location, int v);
+  void BindTexture(int unit, TextureHandle texture);
+  void Draw(const MeshHandle& mesh);
+  void Upload(const StreamHandle& stream, const QuadVertex* vertices, int quads);
+  void DrawQuads(const StreamHandle& stream, int firstQuad, int quads);
+  // Lower-left origin, RGBA rows bottom to top.
+  void ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;
+
+  // Draws since the device was made.
+  long long drawCalls() const { return drawCalls_; }
+
+ private:
+  unsigned Compile(unsigned type, const char* body);
+
+  Log& log_;
+  bool desktopGl_;
+  ScissorRect viewport_;
+  unsigned textureFramebuffer_ = 0, textureDepth_ = 0;
+  int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
+  ScissorRect scissor_;
+  long long drawCalls_ = 0;
+  Blend blend_ = Blend::Opaque;
+};

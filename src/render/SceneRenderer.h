@@ -1,0 +1,150 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
+#include "render/GpuDevice.h"
+#include "render/Font.h"
+#include "render/SpriteAtlas.h"
+
+class Camera;
+class Canvas;
+class GameObject;
+class Log;
+class MeshRenderer;
+class Scene;
+class Selectable;
+
+// The light of a 3D view: one directional key light and a two-tone ambient fill.
+struct Lighting {
+  Vector3 towardsLight = glm::normalize(Vector3(-0.4f, 0.8f, -0.5f));
+  Color key{1.0f, 0.88f, 0.72f, 1};
+  Color skyAmbient{0.42f, 0.42f, 0.58f, 1};
+  Color groundAmbient{0.22f, 0.17f, 0.22f, 1};
+};
+
+// What the last frame drew.
+struct FrameStats {
+  int drawCalls = 0;
+  int meshes = 0;
+  int quads = 0;
+};
+
+// Draws a scene of the engine: the main camera's view of every MeshRenderer and ParticleSystem,
+// then every root Canvas on top by sorting order, in hierarchy order within one. The walk fills
+// lists that keep their capacity, so a frame like the one before allocates nothing.
+class SceneRenderer {
+ public:
+  // The font and the atlas are uploaded once; both must outlive the renderer's first frame.
+  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // viewport: the letterboxed part of the framebuffer that shows the engine's screen.
+  void Draw(const Scene& scene, int framebufferWidth, int framebufferHeight, ScissorRect viewport);
+
+  // Draws a model (its MeshRenderers and its children's, in the model's own frame) in a
+  // three-quarter view into a region of the sprite atlas, filling it.
+  void RenderIcon(const GameObject& model, const SpriteAtlas::Region& region);
+
+  Lighting lighting;
+  // A shift of the whole view, in the engine's screen pixels (the vibration's shake).
+  Vector2 viewOffset{0, 0};
+  Color letterbox{0.106f, 0.071f, 0.149f, 1};
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  struct MeshDraw {
+    const MeshHandle* mesh;
+    Matrix4 model;
+    Vector4 color;
+    Vector3 emission;
+    float depth;  // along the camera's view, for the order of see-through surfaces
+  };
+  // A run of quads, or (mesh >= 0) a mesh that stands in the UI, in the order they are drawn.
+  struct QuadBatch {
+    int first, count;
+    ScissorRect scissor;
+    bool world;  // drawn in the 3D view (particles), else over it (UI)
+    int mesh = -1;  // index into uiMeshes_
+  };
+  // What a UI subtree inherits: its clip, its opacity and a press in progress.
+  struct UiState {
+    Rect clip;
+    bool clipped;
+    float alpha;
+    float darken;
+  };
+
+  void CollectWorld(const GameObject& object, const Matrix4& view);
+  void AddMesh(const GameObject& object, const MeshRenderer& renderer, const Matrix4& view,
+               std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent);
+  void CollectParticles(const GameObject& object, const Camera& camera);
+  void CollectCanvas(Canvas& canvas, const Scene& scene);
+  void CollectUi(GameObject& object, const RectTransform::Placement& parent, UiState state,
+                 float scaleFactor, const Selectable* pressed);
+  void AddImage(const Rect& screen, const std::string& sprite, float fillAmount, Vector4 color,
+                const UiState& state);
+  void AddText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
+               Vector4 color, const UiState& state);
+  void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color, float kind);
+  void CloseBatch(const UiState* state, bool world);
+  const MeshHandle& MeshFor(const std::string& name, bool& known);
+  const SpriteAtlas::Region& SpriteFor(std::string_view name);
+  void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
+  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
+  void DrawShadowMap(const Camera& camera);
+  void SubmitMesh(const MeshDraw& d);
+  void SubmitQuads(bool world, const Matrix4& transform);
+
+  GpuDevice& device_;
+  Log& log_;
+  Font& font_;
+  const SpriteAtlas& atlas_;
+
+  ShaderHandle lit_;
+  struct {
+    int model, viewProjection, normalMatrix, color, emission, towardsLight, key, sky, ground, eye;
+  } litUniforms_{};
+  struct {
+    int lightViewProjection, on;
+  } litShadow_{};
+  ShaderHandle depth_;
+  struct {
+    int model, viewProjection;
+  } depthUniforms_{};
+  DepthTargetHandle shadowMap_;
+  Matrix4 lightViewProjection_{1};
+  ShaderHandle quadShader_;
+  int quadTransform_ = -1;
+  TextureHandle spriteTexture_, glyphTexture_;
+  StreamHandle stream_;
+
+  void CollectModel(const GameObject& object, const Matrix4& rootInverse);
+
+  std::map<std::string, MeshHandle, std::less<>> meshes_;
+  struct Bounds {
+    Vector3 min, max;
+  };
+  std::map<const MeshHandle*, Bounds> bounds_;  // of each mesh made, for fitting icons
+  MeshHandle placeholderMesh_;
+  std::set<std::string, std::less<>> reported_;  // unknown names, logged once each
+
+  std::vector<MeshDraw> opaque_, transparent_, uiMeshes_;
+  const Camera* camera_ = nullptr;
+  Matrix4 shift_{1};  // the view's shake, in clip space
+  std::vector<QuadVertex> quads_;
+  std::vector<QuadBatch> batches_;
+  std::vector<Font::PlacedGlyph> glyphs_;
+  std::vector<Canvas*> canvases_;
+  int batchStart_ = 0;
+  ScissorRect pixelsPerScreenUnit_;  // the viewport, to turn screen clips into scissors
+  Vector2 screenSize_{1080, 1920};
+  FrameStats stats_;
+  bool overflowReported_ = false;
+};

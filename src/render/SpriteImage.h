@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+// A picture painted in code, RGBA with straight alpha, row 0 at the top. Shapes are drawn over
+// what is there, their edges smoothed over one pixel. Coordinates are pixels, y down.
+class SpriteImage {
+ public:
+  SpriteImage(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  Color At(int x, int y) const;
+
+  void Fill(Color c);
+  void FillRoundedRect(float x, float y, float w, float h, float radius, Color c);
+  // The ring of a rounded rectangle, thickness pixels wide inside its edge.
+  void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c);
+  void FillCircle(float cx, float cy, float radius, Color c);
+  void StrokeCircle(float cx, float cy, float radius, float thickness, Color c);
+  void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  // Cuts the whole picture to a rounded rectangle of its own size (corners become clear).
+  void RoundCorners(float radius);
+
+ private:
+  // Paints c over every pixel with the coverage that distance (negative inside) gives it.
+  template <class F>
+  void PaintBySignedDistance(F&& distance, Color c);
+  void Blend(int x, int y, Color c, float coverage);
+
+  int width_, height_;
+  std::vector<std::uint8_t> pixels_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+class GameObject;
+class Scene;
+
+// The shop room around the shelves, seen by the main camera on a portrait screen: floor, back wall,
+// the shelves' boards, the counter across the lower third, a neon sign, the spot where the seller
+// will stand and placeholders of the three menu objects on the counter. Only looks: nothing in it
+// takes a tap.
+GameObject* BuildRoom(Scene& scene);

@@ -1,0 +1,20 @@
+# Plays one script in the window build twice with the same seed and data: each run writes its
+# pictures, and both runs' pictures must be byte for byte the same.
+foreach(run 1 2)
+  set(work ${WORK}/run${run})
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work}/data)
+  file(COPY ${DATA}/ DESTINATION ${work}/data)
+  file(WRITE ${work}/play.script "frames 10\ntap Canvas/ShopButton\nframes 20\nscreenshot ${work}/shop.png\n")
+  execute_process(
+    COMMAND ${GAME} --seed 3 --data-dir ${work}/data --assets ${ASSETS} --script ${work}/play.script
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT EXISTS ${work}/shop.png)
+    message(FATAL_ERROR "run ${run}: exit ${status}\n${out}\n${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/run1/shop.png ${WORK}/run2/shop.png
+                RESULT_VARIABLE differ)
+if(differ)
+  message(FATAL_ERROR "two runs of one script drew different pictures")
+endif()
