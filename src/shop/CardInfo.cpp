@@ -49,7 +49,7 @@ static T& Required(T* found, const char* what) {
 
 void CardInfo::ChangeInfo() {
   data = scene()->FindObjectOfType<SaveData>();
-  Required(data, "SaveData");
+  Required(data.get(), "SaveData");
   nameText->text = nameCard;
   image->sprite = icon;
   priceText->text = std::to_string(price);
@@ -85,7 +85,7 @@ static void PlaySound(Scene& scene, const char* objectName) {
 
 void CardInfo::Sale() {
   // Everything the purchase needs is found before anything changes.
-  SaveGame& record = Required(data, "SaveData").saveGames;
+  SaveGame& record = Required(data.get(), "SaveData").saveGames;
   Load& load = Required(scene()->FindObjectOfType<Load>(), "Load");
   UpdateUI& display = Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI");
 
@@ -101,7 +101,7 @@ void CardInfo::Sale() {
     record.liquids.emplace_back(std::move(id), nameCard, count);
     load.LoadLiquidOfSave();
   } else {
-    Required(load.donateShop, "money offer panel").SetActive(true);
+    Required(load.donateShop.get(), "money offer panel").SetActive(true);
     display.UpdateResourseUI();
     return;
   }
@@ -112,9 +112,9 @@ void CardInfo::Sale() {
 }
 
 void CardInfo::OnViewItem() {
-  if (Required(data, "SaveData").saveGames.sound) PlaySound(*scene(), "ClickButton");
-  Required(itemView, "3D view").SetActive(true);
-  const GameObject& model = Required(itemSpawn, "product model");
+  if (Required(data.get(), "SaveData").saveGames.sound) PlaySound(*scene(), "ClickButton");
+  Required(itemView.get(), "3D view").SetActive(true);
+  const GameObject& model = Required(itemSpawn.get(), "product model");
   GameObject* copy = scene()->Instantiate(model, {0, 0, 0}, QuaternionIdentity(), itemView);
   const Transform& pose = model.transform();
   copy->transform().SetLocalPosition({pose.localPosition().x, kViewY, kViewZ});

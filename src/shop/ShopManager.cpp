@@ -59,7 +59,7 @@ void ShopManager::VapesGenerator() {
   Generate(load->vapesGameObjects, parentVapes);
 }
 
-void ShopManager::Generate(const std::vector<GameObject*>& models, GameObject* parent) {
+void ShopManager::Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent) {
   if (!card || !parent) throw std::logic_error("the shop has no card template or card container");
   for (GameObject* model : models) {
     const auto* product = model->GetComponent<ProductInformation>();

@@ -4,9 +4,9 @@
 
 class Shop : public ComponentOf<Shop> {
  public:
-  GameObject* parentLiquids = nullptr;
-  std::vector<GameObject*> slots;
-  Shop* self = nullptr;
+  Ref<GameObject> parentLiquids;
+  std::vector<Ref<GameObject>> slots;
+  Ref<Shop> self;
   int money = 0;
   void Reflect(FieldVisitor& v) override {
     v("parentLiquids", parentLiquids);

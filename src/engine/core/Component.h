@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 class GameObject;
@@ -59,9 +60,12 @@ class Component {
   // A new component of the same type, with default state.
   virtual std::unique_ptr<Component> CloneEmpty() const = 0;
 
+  const LifeToken& lifeToken() const { return life_; }
+
  private:
   friend class GameObject;
   friend class Scene;
+  LifeToken life_;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;

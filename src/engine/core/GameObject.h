@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 class Scene;
@@ -94,6 +95,7 @@ class GameObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const LifeToken& lifeToken() const { return life_; }
 
  private:
   friend class Scene;
@@ -109,6 +111,7 @@ class GameObject {
     }
   }
 
+  LifeToken life_;
   Transform transform_;
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
 class GameObject;
@@ -116,9 +117,11 @@ bool ReadFieldsFromJson(const std::vector<FieldRef>& fields, JsonView json,
 template <class T>
 concept Reflectable = requires(T& t, FieldVisitor& v) { t.Reflect(v); };
 
+// Fields that refer to objects and components hold them as Ref<T>, never as raw pointers.
 template <class T>
-concept ComponentPointer = std::is_pointer_v<T> && !std::is_same_v<T, GameObject*> &&
-                           std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+concept ObjectRefField = std::is_same_v<T, Ref<GameObject>>;
+template <class T>
+concept ComponentRefField = IsRef<T>::value && !ObjectRefField<T>;
 
 template <class T>
 struct IsList : std::false_type {};
@@ -144,8 +147,8 @@ const FieldOps& FieldOpsFor();
 template <class T>
 struct FieldTraits {
   static constexpr FieldKind Kind() {
-    if constexpr (std::is_same_v<T, GameObject*>) return FieldKind::Object;
-    else if constexpr (ComponentPointer<T>) return FieldKind::ComponentRef;
+    if constexpr (ObjectRefField<T>) return FieldKind::Object;
+    else if constexpr (ComponentRefField<T>) return FieldKind::ComponentRef;
     else if constexpr (IsList<T>::value) return FieldKind::List;
     else if constexpr (IsTextMap<T>::value) return FieldKind::Map;
     else if constexpr (Reflectable<T>) return FieldKind::Record;
@@ -155,10 +158,12 @@ struct FieldTraits {
   static void Copy(void* dst, const void* src, const ObjectRemap& remap) {
     T& d = *static_cast<T*>(dst);
     const T& s = *static_cast<const T*>(src);
-    if constexpr (std::is_same_v<T, GameObject*>) {
-      d = remap.Map(s);
-    } else if constexpr (ComponentPointer<T>) {
-      d = s ? static_cast<T>(remap.Map(static_cast<Component*>(s))) : nullptr;
+    if constexpr (ObjectRefField<T> || ComponentRefField<T>) {
+      using C = typename T::Target;
+      // A reference already missing stays missing in the copy.
+      if (s.missing()) d = s;
+      else if (C* target = s.get()) d = static_cast<C*>(remap.Map(target));
+      else d = nullptr;
     } else if constexpr (IsList<T>::value) {
       using E = typename IsList<T>::Element;
       if constexpr (requires { d.resize(s.size()); }) d.resize(s.size());
@@ -176,9 +181,7 @@ struct FieldTraits {
 
   static void WriteJson(const void* member, std::string& out) {
     const T& v = *static_cast<const T*>(member);
-    if constexpr (std::is_same_v<T, GameObject*>) {
-      WriteJsonObjectName(v, out);
-    } else if constexpr (ComponentPointer<T>) {
+    if constexpr (ObjectRefField<T> || ComponentRefField<T>) {
       WriteJsonObjectName(Object(member), out);
     } else if constexpr (IsList<T>::value) {
       using E = typename IsList<T>::Element;
@@ -229,6 +232,8 @@ struct FieldTraits {
       WriteFloats(out, {v.x, v.y, v.z, v.w});
     } else if constexpr (std::is_same_v<T, Color>) {
       WriteFloats(out, {v.r, v.g, v.b, v.a});
+    } else if constexpr (std::is_pointer_v<T>) {
+      static_assert(sizeof(T) == 0, "hold a reference to an object or a component as Ref<T>");
     } else {
       static_assert(sizeof(T) == 0, "this field type cannot be reflected");
     }
@@ -244,7 +249,7 @@ struct FieldTraits {
       error = std::string("expected ") + wanted + ", found " + JsonTypeName(type);
       return false;
     };
-    if constexpr (std::is_same_v<T, GameObject*> || ComponentPointer<T>) {
+    if constexpr (ObjectRefField<T> || ComponentRefField<T>) {
       if (type == JsonType::Null) {
         v = nullptr;
         return true;
@@ -256,11 +261,11 @@ struct FieldTraits {
         error = "no object at \"" + path + "\"";
         return false;
       }
-      if constexpr (std::is_same_v<T, GameObject*>) {
+      if constexpr (ObjectRefField<T>) {
         v = object;
       } else {
-        using C = std::remove_pointer_t<T>;
-        v = static_cast<T>(FindComponentOn(
+        using C = typename T::Target;
+        v = static_cast<C*>(FindComponentOn(
             object, [](Component* c) { return dynamic_cast<C*>(c) != nullptr; }));
         if (!v) {
           error = "no such component at \"" + path + "\"";
@@ -344,8 +349,8 @@ struct FieldTraits {
   }
 
   static Component* ComponentOf(const void* member) {
-    if constexpr (ComponentPointer<T>) {
-      return *static_cast<const T*>(member);
+    if constexpr (ComponentRefField<T>) {
+      return static_cast<const T*>(member)->get();
     } else {
       return nullptr;
     }
@@ -371,7 +376,7 @@ struct FieldTraits {
   }
 
   static void ReflectRecord(void* member, FieldVisitor& visitor) {
-    if constexpr (Reflectable<T> && !ComponentPointer<T>) static_cast<T*>(member)->Reflect(visitor);
+    if constexpr (Reflectable<T> && !ComponentRefField<T>) static_cast<T*>(member)->Reflect(visitor);
   }
 
  private:
@@ -391,10 +396,10 @@ GameObject* GameObjectOfComponent(const Component* component);
 
 template <class T>
 GameObject* FieldTraits<T>::Object(const void* member) {
-  if constexpr (std::is_same_v<T, GameObject*>) {
-    return *static_cast<GameObject* const*>(member);
-  } else if constexpr (ComponentPointer<T>) {
-    return GameObjectOfComponent(*static_cast<const T*>(member));
+  if constexpr (ObjectRefField<T>) {
+    return static_cast<const T*>(member)->get();
+  } else if constexpr (ComponentRefField<T>) {
+    return GameObjectOfComponent(static_cast<const T*>(member)->get());
   } else {
     return nullptr;
   }

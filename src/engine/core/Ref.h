@@ -1,0 +1,98 @@
+#pragma once
+// A reference from a component to an object or a component that reads as missing once its
+// target is destroyed. Every GameObject and Component holds a LifeToken: a cell of a pool that
+// is never freed, whose generation moves on when its holder dies. A Ref keeps the target's
+// address, the cell and the generation it saw; reading it is one load of the cell and a compare,
+// and never touches the target's memory unless the target still lives.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+class GameObject;
+class Component;
+
+class LifeToken {
+ public:
+  LifeToken();
+  ~LifeToken();
+  LifeToken(const LifeToken&) = delete;
+  LifeToken& operator=(const LifeToken&) = delete;
+
+  const std::uint32_t* cell() const { return cell_; }
+  std::uint32_t generation() const { return generation_; }
+
+ private:
+  std::uint32_t* cell_;
+  std::uint32_t generation_;
+};
+
+const LifeToken& LifeTokenOf(const GameObject& object);
+const LifeToken& LifeTokenOf(const Component& component);
+
+// Thrown when game code reaches through a reference whose target is gone (or was never set). The
+// engine catches it where it calls into a component and logs it with the component and its object.
+class MissingReferenceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void ThrowMissingReference(const std::type_info& type, bool wasSet);
+
+template <class T>
+class Ref {
+ public:
+  using Target = T;
+
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) { Bind(target); }
+  template <class U>
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Bind(other.get()); }
+  Ref& operator=(T* target) {
+    Bind(target);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) {
+    Bind(nullptr);
+    return *this;
+  }
+
+  // The target, or null when it is gone or was never set.
+  T* get() const noexcept { return cell_ && *cell_ == generation_ ? target_ : nullptr; }
+  // Tests and comparisons read a missing reference as null; only reaching through it is an error.
+  operator T*() const noexcept { return get(); }
+  // Set once, and the target destroyed since.
+  bool missing() const noexcept { return cell_ && *cell_ != generation_; }
+
+  // Reaching through a missing reference is an error, never a read of freed memory.
+  T* operator->() const { return Required(); }
+  T& operator*() const { return *Required(); }
+  T* Required() const {
+    if (T* t = get()) return t;
+    ThrowMissingReference(typeid(T), cell_ != nullptr);
+  }
+
+ private:
+  void Bind(T* target) {
+    target_ = target;
+    if (target) {
+      const LifeToken& token = LifeTokenOf(*target);
+      cell_ = token.cell();
+      generation_ = token.generation();
+    } else {
+      cell_ = nullptr;
+      generation_ = 0;
+    }
+  }
+
+  T* target_ = nullptr;
+  const std::uint32_t* cell_ = nullptr;
+  std::uint32_t generation_ = 0;
+};
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
