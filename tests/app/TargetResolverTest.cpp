@@ -71,6 +71,13 @@ TEST_F(TargetResolverTest, TypeMembersChainThroughReferencesListsAndPaths) {
   EXPECT_EQ(Value("Shop.slots"), "[\"List\",\"Shop0\"]");
 }
 
+TEST_F(TargetResolverTest, DestroyedReferencePrintsNull) {
+  engine->scene()->Destroy(engine->scene()->Find("List"));
+  Frames(1);
+  EXPECT_EQ(Value("Shop.parentLiquids"), "null");
+  EXPECT_EQ(Value("Shop.slots"), "[null,\"Shop0\"]");
+}
+
 TEST_F(TargetResolverTest, ErrorsNameWhatIsMissing) {
   EXPECT_EQ(Error("Shop.nothing"), "no member \"nothing\" in Shop");
   EXPECT_EQ(Error("Shop#5.money"), "no active component Shop#5 in the scene");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 // Scene time is summed from frame lengths; a wait that is due up to this much later still counts.
@@ -19,6 +20,12 @@ void RoutineScheduler::Start(Component* owner, Routine routine, double now) {
   Resume(entries_.size() - 1, now);
 }
 
+std::string RoutineScheduler::OwnerName(const Entry& e) {
+  const Component* owner = e.owner.get();
+  if (!owner) return "a destroyed component";
+  return owner->TypeName() + (owner->gameObject() ? " on \"" + owner->gameObject()->name + "\"" : "");
+}
+
 bool RoutineScheduler::Resume(std::size_t index, double now) {
   entries_[index].running = true;
   Routine::Handle h = entries_[index].handle;
@@ -30,9 +37,9 @@ bool RoutineScheduler::Resume(std::size_t index, double now) {
     try {
       std::rethrow_exception(h.promise().error);
     } catch (const std::exception& ex) {
-      log_.Error(std::string("routine of ") + e.owner->TypeName() + " failed: " + ex.what());
+      log_.Error("routine of " + OwnerName(e) + " failed: " + ex.what());
     } catch (...) {
-      log_.Error(std::string("routine of ") + e.owner->TypeName() + " failed");
+      log_.Error("routine of " + OwnerName(e) + " failed");
     }
     Finish(e);
     return false;
@@ -54,7 +61,7 @@ void RoutineScheduler::Finish(Entry& entry) {
 
 void RoutineScheduler::StopAll(Component* owner) {
   for (Entry& e : entries_) {
-    if (e.owner != owner || !e.handle) continue;
+    if (e.owner.get() != owner || !e.handle) continue;
     if (e.running) {
       e.stopRequested = true;  // destroyed when it next suspends
     } else {
@@ -74,7 +81,11 @@ void RoutineScheduler::StopEverything() {
 void RoutineScheduler::Tick(double now) {
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (entries_[i].handle && !entries_[i].running && entries_[i].wakeAt <= now + kTimeSlack) {
+    Entry& e = entries_[i];
+    if (!e.handle || e.running) continue;
+    if (!e.owner) {
+      Finish(e);  // its owner went without stopping it
+    } else if (e.wakeAt <= now + kTimeSlack) {
       Resume(i, now);
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 class Component;
@@ -23,7 +25,7 @@ class RoutineScheduler {
 
  private:
   struct Entry {
-    Component* owner;
+    Ref<Component> owner;  // a routine never outlives its owner
     Routine::Handle handle;
     double wakeAt;
     bool running;
@@ -32,6 +34,7 @@ class RoutineScheduler {
   // Resumes the entry at index; returns false when it is finished.
   bool Resume(std::size_t index, double now);
   void Finish(Entry& entry);
+  static std::string OwnerName(const Entry& entry);
   void Compact();
 
   Log& log_;
