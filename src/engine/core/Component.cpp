@@ -32,7 +32,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartCoroutine(Routine routine) {
   Scene* s = scene();
   if (!s || !gameObject_->activeInHierarchy()) return;  // an inactive object runs no routines
-  s->routines().Start(this, std::move(routine), s->engine().time().time);
+  s->routines().Start(this, std::move(routine), s->engine().time().time, s->engine().time().frameCount);
 }
 
 void Component::StopAllCoroutines() {

@@ -71,6 +71,8 @@ class Component {
   bool awakened_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool destroyCalled_ = false;
+  long long updatedFrame_ = -1;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
   int liveIndex_ = -1;
 };

@@ -42,8 +42,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-  // The old scene goes whole, routines included, before the new one is built.
+  // The old scene goes whole, routines included, before the new one is built. A load asked for
+  // by its OnDestroy calls is not carried into the new scene.
   scene_.reset();
+  pendingScene_.clear();
   fixedAccumulator_ = 0;
   scene_ = std::make_unique<Scene>(*this, name);
   builders_.at(name)(*scene_);
@@ -62,11 +64,13 @@ void Engine::Frame(double seconds) {
     while (fixedAccumulator_ + kStepSlack >= time_.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
       fixedAccumulator_ -= time_.fixedDeltaTime;
       time_.fixedTime += time_.fixedDeltaTime;
+      time_.deltaTime = time_.fixedDeltaTime;  // what FixedUpdate reads as its step
       scene_->RunFixedStep(time_.fixedDeltaTime);
       ++steps;
     }
     // Time the cap left behind is dropped rather than owed to later frames.
     if (fixedAccumulator_ >= time_.fixedDeltaTime) fixedAccumulator_ = 0;
+    time_.deltaTime = dt;
 
     scene_->RunFrame(dt);
     scene_->EndOfFrame();

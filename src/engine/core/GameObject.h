@@ -118,4 +118,5 @@ class GameObject {
   bool active_ = true;
   bool destroyPending_ = false;
   bool isSceneRoot_ = false;
+  bool tornDown_ = false;
 };

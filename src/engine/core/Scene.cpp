@@ -18,7 +18,15 @@ Scene::Scene(Engine& engine, std::string sceneName)
 Scene::~Scene() {
   routines_.StopEverything();
   if (running_) {
-    for (GameObject* o : rootObjects()) TearDown(*o);
+    // OnDestroy may make new objects; they go with the scene, with their own OnDestroy.
+    for (bool more = true; more;) {
+      more = false;
+      for (GameObject* o : rootObjects()) {
+        if (o->tornDown_) continue;
+        TearDown(*o);
+        more = true;
+      }
+    }
   }
   running_ = false;
   // Objects go before the systems: their components let go of bodies and tweens on the way out.
@@ -120,15 +128,16 @@ void Scene::Begin() {
 
 void Scene::Activate(GameObject& object) {
   if (!object.activeSelf()) return;
-  // Components may be added while their neighbours are set up, so count on every pass.
+  // Components and children may be added, and the object hidden, by the calls made here: count
+  // on every pass, and stop as soon as the object is no longer active.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    if (!object.activeInHierarchy()) return;
     Component& c = *object.components_[i];
     if (!c.awakened_) {
       c.awakened_ = true;
       Guard(c, "Awake", [&] { c.Awake(); });
+      if (!object.activeInHierarchy()) return;
     }
-    // Set-up may have hidden the object.
-    if (!object.activeInHierarchy()) return;
     if (c.enabled_ && !c.live_) EnableComponent(c);
   }
   for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
@@ -137,13 +146,22 @@ void Scene::Activate(GameObject& object) {
   }
 }
 
-void Scene::Deactivate(GameObject& object) {
-  for (const auto& c : object.components_) {
-    if (c->live_) DisableComponent(*c);
-    routines_.StopAll(c.get());
+// OnDisable may add components, move children away or show the object again. A child that left
+// is no longer this object's to deactivate; an object shown again keeps running.
+void Scene::Deactivate(GameObject& object, bool tearingDown) {
+  auto goesOn = [&] { return tearingDown || !object.activeInHierarchy(); };
+  for (std::size_t i = 0; i < object.components_.size() && goesOn(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.live_) DisableComponent(c);
+    routines_.StopAll(&c);
   }
-  for (const auto& child : object.transform_.children_) {
-    if (child->activeSelf()) Deactivate(*child);
+  std::vector<Ref<GameObject>> children;
+  children.reserve(object.transform_.children_.size());
+  for (const auto& child : object.transform_.children_) children.emplace_back(child.get());
+  for (const Ref<GameObject>& child : children) {
+    if (!goesOn()) return;
+    GameObject* c = child.get();
+    if (c && c->transform_.parent_ == &object.transform_ && c->activeSelf()) Deactivate(*c, tearingDown);
   }
 }
 
@@ -154,7 +172,7 @@ void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
   if (now) {
     Activate(object);
   } else {
-    Deactivate(object);
+    Deactivate(object, false);
   }
 }
 
@@ -218,12 +236,15 @@ void Scene::RunFixedStep(float dt) {
 void Scene::RunFrame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
   RunPendingStarts();
-  const std::size_t n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // A component enabled again during the pass updates once this frame: it is met again at the end.
+  const long long frame = engine_.time().frameCount;
+  for (std::size_t i = 0; i < live_.size(); ++i) {
     Component* c = live_[i];
-    if (c && c->started_) Guard(*c, "Update", [&] { c->Update(); });
+    if (!c || !c->started_ || c->updatedFrame_ == frame) continue;
+    c->updatedFrame_ = frame;
+    Guard(*c, "Update", [&] { c->Update(); });
   }
-  routines_.Tick(engine_.time().time);
+  routines_.Tick(engine_.time().time, frame);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
 }
 
@@ -238,6 +259,10 @@ void Scene::CompactLive() {
 
 void Scene::Destroy(GameObject* object, double delaySeconds) {
   if (!object || object->destroyPending_ || object == root_.get()) return;
+  if (object->scene_ != this) {
+    log().Error("Destroy: \"" + object->name + "\" is a template or belongs to another scene; it stays");
+    return;
+  }
   if (delaySeconds > 0) {
     timedDestroy_.push_back({object, engine_.time().time + delaySeconds});
     return;
@@ -257,32 +282,63 @@ void Scene::EndOfFrame() {
       ++i;
     }
   }
-  // OnDestroy may destroy more objects; those go in the same frame.
+  // OnDestroy may destroy more objects; those go in the same frame. Entries are references:
+  // an object freed with an earlier one (moved under it by an OnDestroy) reads as gone.
   while (!pendingDestroy_.empty()) {
-    std::vector<GameObject*> batch;
+    std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
-    // An object whose ancestor also goes is freed with that ancestor.
-    std::vector<GameObject*> tops;
-    for (GameObject* o : batch) {
+    for (const Ref<GameObject>& entry : batch) {
+      GameObject* o = entry.get();
+      if (!o) continue;
+      // An object whose ancestor also goes is freed with that ancestor.
       bool ancestorGoes = false;
       for (Transform* p = o->transform().parent(); p && !ancestorGoes; p = p->parent()) {
         ancestorGoes = p->gameObject()->destroyPending_;
       }
-      if (!ancestorGoes) tops.push_back(o);
+      if (!ancestorGoes) DestroyNow(*o);
     }
-    for (GameObject* o : tops) DestroyNow(*o);
   }
   CompactLive();
 }
 
+// Every OnDisable and OnDestroy of the subtree runs before any system hears that an object goes,
+// and what those calls started (routines, components, children) goes with the subtree.
 void Scene::TearDown(GameObject& object) {
-  if (running_ && object.activeInHierarchy()) Deactivate(object);
-  for (const auto& child : object.transform_.children_) TearDown(*child);
+  for (bool calledSome = true; calledSome;) {
+    if (running_ && object.activeInHierarchy()) Deactivate(object, true);
+    calledSome = CallOnDestroy(object);
+  }
+  Release(object);
+}
+
+bool Scene::CallOnDestroy(GameObject& object) {
+  bool called = false;
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+    called = CallOnDestroy(*object.transform_.children_[i]) || called;
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awakened_ || c.destroyCalled_) continue;
+    c.destroyCalled_ = true;
+    called = true;
+    if (c.live_) DisableComponent(c);
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  return called;
+}
+
+void Scene::Release(GameObject& object) {
+  object.tornDown_ = true;
+  for (const auto& child : object.transform_.children_) Release(*child);
   for (const auto& c : object.components_) {
     routines_.StopAll(c.get());
-    if (c->live_) DisableComponent(*c);
+    if (c->live_) {
+      c->live_ = false;
+      live_[static_cast<std::size_t>(c->liveIndex_)] = nullptr;
+      c->liveIndex_ = -1;
+      liveDirty_ = true;
+    }
     if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
-    if (c->awakened_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(object);
   std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return t.object == &object; });
@@ -290,9 +346,7 @@ void Scene::TearDown(GameObject& object) {
 
 void Scene::DestroyNow(GameObject& object) {
   TearDown(object);
-  std::unique_ptr<GameObject> freed = object.transform_.Detach();
-  // Pending entries of objects in the freed subtree would dangle.
-  std::erase_if(pendingDestroy_, [&](GameObject* o) { return o->transform().IsChildOf(freed->transform()); });
+  object.transform_.Detach();  // frees the subtree
   CompactLive();
 }
 

@@ -135,10 +135,12 @@ class Scene {
     return true;
   }
   void Activate(GameObject& object);
-  void Deactivate(GameObject& object);
+  void Deactivate(GameObject& object, bool tearingDown);
   void RunPendingStarts();
   void DestroyNow(GameObject& object);
   void TearDown(GameObject& object);
+  bool CallOnDestroy(GameObject& object);
+  void Release(GameObject& object);
   void CompactLive();
   void LogFailure(Component& component, const char* call, const char* what);
 
@@ -150,7 +152,7 @@ class Scene {
   RoutineScheduler routines_;
   std::vector<Component*> live_;
   std::vector<Component*> startQueue_;
-  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
   struct TimedDestroy {
     GameObject* object;
     double at;

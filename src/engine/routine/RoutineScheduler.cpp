@@ -13,11 +13,11 @@ static constexpr double kTimeSlack = 1e-6;
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-void RoutineScheduler::Start(Component* owner, Routine routine, double now) {
+void RoutineScheduler::Start(Component* owner, Routine routine, double now, long long frame) {
   Routine::Handle h = routine.Release();
   if (!h) return;
-  entries_.push_back({owner, h, now, false, false});
-  Resume(entries_.size() - 1, now);
+  entries_.push_back({owner, h, now, frame, false, false});
+  Resume(entries_.size() - 1, now, frame);
 }
 
 std::string RoutineScheduler::OwnerName(const Entry& e) {
@@ -26,7 +26,7 @@ std::string RoutineScheduler::OwnerName(const Entry& e) {
   return owner->TypeName() + (owner->gameObject() ? " on \"" + owner->gameObject()->name + "\"" : "");
 }
 
-bool RoutineScheduler::Resume(std::size_t index, double now) {
+bool RoutineScheduler::Resume(std::size_t index, double now, long long frame) {
   entries_[index].running = true;
   Routine::Handle h = entries_[index].handle;
   h.resume();
@@ -49,6 +49,7 @@ bool RoutineScheduler::Resume(std::size_t index, double now) {
     return false;
   }
   e.wakeAt = now + h.promise().waitSeconds;
+  e.waitFrame = frame;
   return true;
 }
 
@@ -78,15 +79,15 @@ void RoutineScheduler::StopEverything() {
   Compact();
 }
 
-void RoutineScheduler::Tick(double now) {
+void RoutineScheduler::Tick(double now, long long frame) {
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = entries_[i];
     if (!e.handle || e.running) continue;
     if (!e.owner) {
       Finish(e);  // its owner went without stopping it
-    } else if (e.wakeAt <= now + kTimeSlack) {
-      Resume(i, now);
+    } else if (e.waitFrame != frame && e.wakeAt <= now + kTimeSlack) {
+      Resume(i, now, frame);
     }
   }
   Compact();

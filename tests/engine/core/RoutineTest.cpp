@@ -43,3 +43,47 @@ TEST_F(EngineFixture, RoutineEndsWithItsScene) {
   Frames(1);
   EXPECT_EQ(engine->scene()->routines().count(), 0u);
 }
+
+// A zero wait, started from Start or Update, resumes in a later frame than the one it began in.
+class Waiter : public ComponentOf<Waiter> {
+ public:
+  std::vector<long long> resumedIn;
+  bool fromStart = true;
+  void Start() override {
+    if (fromStart) StartCoroutine(Wait(true));
+  }
+  void Update() override {
+    if (!fromStart && !started_) {
+      started_ = true;
+      StartCoroutine(Wait(false));
+    }
+  }
+  Routine Wait(bool nextFrame) {
+    const long long began = scene()->engine().time().frameCount;
+    if (nextFrame) {
+      co_await NextFrame{};
+    } else {
+      co_await WaitForSeconds{0};
+    }
+    resumedIn.push_back(scene()->engine().time().frameCount - began);
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(EngineFixture, ZeroWaitsResumeInTheNextFrame) {
+  Waiter* fromStart = nullptr;
+  Waiter* fromUpdate = nullptr;
+  Load([&](Scene& sc) {
+    GameObject* late = sc.CreateObject("S");
+    late->SetActive(false);  // its Start runs in a frame, not in the load
+    fromStart = late->AddComponent<Waiter>();
+    fromUpdate = sc.CreateObject("U")->AddComponent<Waiter>();
+    fromUpdate->fromStart = false;
+  });
+  fromStart->gameObject()->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(fromStart->resumedIn, std::vector<long long>{1});
+  EXPECT_EQ(fromUpdate->resumedIn, std::vector<long long>{1});
+}

@@ -183,3 +183,19 @@ TEST_F(TweenTest, InactiveTargetsKeepPlaying) {
   Seconds(0.5);
   EXPECT_EQ(panel->transform().localPosition(), Vector3(0, 100, 0));
 }
+
+TEST_F(TweenTest, TweenThatAParentsOnDestroyStartsOnItsChildGoesWithTheChild) {
+  struct Closer : ComponentOf<Closer> {
+    void OnDestroy() override {
+      GameObject* child = transform().GetChild(0)->gameObject();
+      scene()->System<TweenManager>().LocalMove(child, {0, 5, 0}, 1.0f);
+    }
+  };
+  GameObject* parent = scene.CreateObject("Panel");
+  parent->CreateChild("Label");
+  parent->AddComponent<Closer>();
+  scene.Destroy(parent);
+  Frames(1);
+  EXPECT_EQ(tweens.count(), 0u);
+  Frames(60);  // would move a freed child
+}
