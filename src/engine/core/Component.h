@@ -41,12 +41,17 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
+  // Per frame, after every Update and the routines: follow what the updates moved.
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
   // 2D physics, delivered after the step that made the contact.
   virtual void OnTriggerEnter2D(Collider2D*) {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
+  // The contact of a step ended in a later step.
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
 
   // The pointer on this object's 3D collider. A tap is a press and a release on the same collider.
   virtual void OnMouseDown() {}
@@ -54,7 +59,9 @@ class Component {
   virtual void OnMouseEnter() {}
   virtual void OnMouseExit() {}
 
-  void StartCoroutine(Routine routine);
+  RoutineHandle StartCoroutine(Routine routine);
+  // Stops one routine of this component; a routine that has ended is not an error.
+  void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
   // A new component of the same type, with default state.

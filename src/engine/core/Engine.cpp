@@ -12,6 +12,8 @@ Engine::Engine(Platform& platform) : platform_(platform) {}
 
 Engine::~Engine() { scene_.reset(); }
 
+void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+
 void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
@@ -53,7 +55,10 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::Frame(double seconds) {
-  const float dt = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  const float real = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  time_.unscaledDeltaTime = real;
+  time_.unscaledTime += real;
+  const float dt = real * time_.timeScale;
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;

@@ -25,6 +25,8 @@ class Engine {
   Platform& platform() const { return platform_; }
   Input& input() { return input_; }
   const Time& time() const { return time_; }
+  // Negative scales are taken as 0.
+  void SetTimeScale(float scale);
 
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }

@@ -244,8 +244,19 @@ void Scene::RunFrame(float dt) {
     c->updatedFrame_ = frame;
     Guard(*c, "Update", [&] { c->Update(); });
   }
-  routines_.Tick(engine_.time().time, frame);
+  routines_.Tick(routineClock());
+  // Components enabled by the late updates wait for the next frame.
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+  }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
+}
+
+RoutineClock Scene::routineClock() const {
+  const Time& t = engine_.time();
+  return {t.time, t.unscaledTime, t.frameCount};
 }
 
 void Scene::CompactLive() {

@@ -100,6 +100,7 @@ class Scene {
   }
 
   RoutineScheduler& routines() { return routines_; }
+  RoutineClock routineClock() const;
 
   // ---- pointer routing, asked of every system ----
   bool PointerBlockedAt(Vector2 screenPoint) const;

@@ -78,7 +78,7 @@ class TweenManager final : public SceneSystem {
   Tween& Adopt(std::unique_ptr<Tween> tween);
   double SceneTime() const;
   void Advance(Tween& tween, double now);
-  void Complete(Tween& tween);
+  void Complete(Tween& tween, double now);
   void End(Tween& tween);
   void Unregister(Tween& tween);
   void Free(Tween& tween);

@@ -199,3 +199,22 @@ TEST_F(TweenTest, TweenThatAParentsOnDestroyStartsOnItsChildGoesWithTheChild) {
   EXPECT_EQ(tweens.count(), 0u);
   Frames(60);  // would move a freed child
 }
+
+TEST_F(TweenTest, FrozenTimeHoldsSceneTweensAndPlaysUnscaledOnes) {
+  GameObject* game = scene.CreateObject("Game");
+  GameObject* advert = scene.CreateObject("Advert");
+  tweens.LocalMove(game, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+  bool shown = false;
+  tweens.LocalMove(advert, {0, 10, 0}, 1.0f).SetEase(Ease::Linear).SetUnscaled().OnComplete([&] {
+    shown = true;
+  });
+  engine->SetTimeScale(0);
+  Frames(30);
+  EXPECT_NEAR(game->transform().localPosition().y, 0, 1e-4);
+  EXPECT_NEAR(advert->transform().localPosition().y, 5, 1e-3);
+  Frames(30);
+  EXPECT_TRUE(shown);
+  engine->SetTimeScale(1);
+  Frames(30);
+  EXPECT_NEAR(game->transform().localPosition().y, 5, 1e-3);
+}
