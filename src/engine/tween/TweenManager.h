@@ -31,7 +31,7 @@ class Scene;
 //
 // Lifetime: destroying a target (at the end of the frame, for every object of the freed tree)
 // kills its tweens, and any sequence that holds one, without their callbacks. A tween whose target
-// is inactive keeps playing, as in common tween libraries: hiding a panel half-way through its
+// is inactive keeps playing: hiding a panel half-way through its
 // slide must not leave it stuck half-way when it is shown again.
 class TweenManager final : public SceneSystem {
  public:
