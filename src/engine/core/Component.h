@@ -79,6 +79,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyCalled_ = false;
+  bool removePending_ = false;
   long long updatedFrame_ = -1;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
   int liveIndex_ = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,7 +95,19 @@ class GameObject {
     return nullptr;
   }
 
+  // Removes the component at the end of the frame, after its OnDisable and OnDestroy (at once
+  // on a template). The object's Transform is not a component and stays.
+  void RemoveComponent(Component* component);
+  template <class T>
+  bool RemoveComponent() {
+    T* c = GetComponent<T>();
+    RemoveComponent(c);
+    return c != nullptr;
+  }
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component is added or removed; caches of components compare it.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
   const LifeToken& lifeToken() const { return life_; }
 
  private:
@@ -115,6 +128,7 @@ class GameObject {
   Transform transform_;
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
   bool active_ = true;
   bool destroyPending_ = false;
   bool isSceneRoot_ = false;

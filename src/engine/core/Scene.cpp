@@ -293,6 +293,14 @@ void Scene::EndOfFrame() {
       ++i;
     }
   }
+  // A removed component's OnDestroy may remove more; an object already gone took its own along.
+  while (!pendingRemoval_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingRemoval_);
+    for (const Ref<Component>& entry : batch) {
+      if (Component* c = entry.get()) RemoveComponentNow(*c);
+    }
+  }
   // OnDestroy may destroy more objects; those go in the same frame. Entries are references:
   // an object freed with an earlier one (moved under it by an OnDestroy) reads as gone.
   while (!pendingDestroy_.empty()) {
@@ -353,6 +361,27 @@ void Scene::Release(GameObject& object) {
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(object);
   std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return t.object == &object; });
+}
+
+void Scene::RemoveComponentAtEndOfFrame(Component& c) {
+  if (c.removePending_) return;
+  c.removePending_ = true;
+  pendingRemoval_.emplace_back(&c);
+}
+
+void Scene::RemoveComponentNow(Component& c) {
+  if (c.live_) DisableComponent(c);
+  if (c.awakened_ && !c.destroyCalled_) {
+    c.destroyCalled_ = true;
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  if (c.live_) DisableComponent(c);  // its OnDestroy enabled it again
+  routines_.StopAll(&c);
+  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  GameObject& object = *c.gameObject_;
+  std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &c; });
+  ++object.componentsVersion_;
+  CompactLive();
 }
 
 void Scene::DestroyNow(GameObject& object) {

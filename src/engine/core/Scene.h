@@ -120,6 +120,7 @@ class Scene {
   void ComponentAdded(Component& component);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
+  void RemoveComponentAtEndOfFrame(Component& component);
 
   // Runs one engine call into a component; an exception is logged and the game goes on.
   template <class F>
@@ -143,6 +144,7 @@ class Scene {
   bool CallOnDestroy(GameObject& object);
   void Release(GameObject& object);
   void CompactLive();
+  void RemoveComponentNow(Component& component);
   void LogFailure(Component& component, const char* call, const char* what);
 
   Engine& engine_;
@@ -154,6 +156,7 @@ class Scene {
   std::vector<Component*> live_;
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingRemoval_;
   struct TimedDestroy {
     GameObject* object;
     double at;

@@ -300,3 +300,26 @@ TEST_F(LifecycleTest, UnloadDropsItsLoadRequestsAndDestroysWhatItsOnDestroyMade)
   EXPECT_EQ(calls, (std::vector<std::string>{"o.OnDisable", "o.OnDestroy", "late.Awake",
                                              "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
 }
+
+TEST_F(LifecycleTest, RemovedComponentGoesAtTheEndOfTheFrameAfterItsCalls) {
+  Scene& s = Load([](Scene& sc) {
+    GameObject* o = sc.CreateObject("O");
+    AddScripted(o, "a");
+    AddScripted(o, "b")->onDestroy = [](Scripted& b) { b.StartCoroutine(b.Forever()); };
+  });
+  GameObject* o = s.Find("O");
+  Scripted* b = o->GetComponents<Scripted>()[1];
+  Ref<Scripted> removed = b;
+  calls.clear();
+  o->RemoveComponent(b);
+  o->RemoveComponent(b);  // twice is once
+  EXPECT_EQ(o->components().size(), 2u) << "it stays until the frame ends";
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+  EXPECT_TRUE(removed.missing());
+  EXPECT_EQ(o->components().size(), 1u);
+  EXPECT_EQ(s.routines().count(), 0u);
+  EXPECT_TRUE(o->RemoveComponent<Scripted>());
+  Frames(1);
+  EXPECT_FALSE(o->RemoveComponent<Scripted>());
+}
