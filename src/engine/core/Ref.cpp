@@ -49,6 +49,11 @@ const LifeToken& LifeTokenOf(const Component& component) {
   return component.lifeToken();
 }
 
+void ThrowMissing(std::string_view what, bool destroyed) {
+  throw MissingReferenceError((destroyed ? "the " : "no ") + std::string(what) +
+                              (destroyed ? " was destroyed" : ""));
+}
+
 void ThrowMissingReference(const std::type_info& type, bool wasSet) {
   const std::string name = DemangledTypeName(type);
   throw MissingReferenceError(wasSet ? "the " + name + " it refers to was destroyed"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 class GameObject;
@@ -91,6 +92,23 @@ class Ref {
   const std::uint32_t* cell_ = nullptr;
   std::uint32_t generation_ = 0;
 };
+
+[[noreturn]] void ThrowMissing(std::string_view what, bool destroyed);
+
+// The one way game code says it cannot go on without an object or a component: a missing one
+// (never set, not found, or destroyed) is a MissingReferenceError naming what, which the engine
+// logs with the component and its object. Check everything an action needs before it changes
+// anything.
+template <class T>
+T& Required(T* target, std::string_view what) {
+  if (!target) ThrowMissing(what, false);
+  return *target;
+}
+template <class T>
+T& Required(const Ref<T>& ref, std::string_view what) {
+  if (T* t = ref.get()) return *t;
+  ThrowMissing(what, ref.missing());
+}
 
 template <class T>
 struct IsRef : std::false_type {};
