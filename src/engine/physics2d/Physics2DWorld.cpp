@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/Placement.h"
+#include "engine/physics2d/SceneToBox2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 
