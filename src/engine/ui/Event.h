@@ -110,7 +110,17 @@ struct FieldTraits<Event<Args...>> {
   static void Copy(void* dst, const void* src, const ObjectRemap& remap) {
     static_cast<E*>(dst)->CopyPersistentFrom(*static_cast<const E*>(src), remap);
   }
-  static void WriteJson(const void* member, std::string& out) {
+  static GameObject* Object(const void*) { return nullptr; }
+  static Component* ComponentOf(const void*) { return nullptr; }
+  static std::size_t Size(const void*) { return 0; }
+  static FieldRef Element(void*, std::size_t) { return {}; }
+  static void ReflectRecord(void*, FieldVisitor&) {}
+};
+
+template <class... Args>
+struct FieldJson<Event<Args...>> {
+  using E = Event<Args...>;
+  static void Write(const void* member, std::string& out) {
     const E& e = *static_cast<const E*>(member);
     out += "{\"persistentListeners\":";
     WriteJsonInteger(e.persistentListenerCount(), out);
@@ -118,13 +128,8 @@ struct FieldTraits<Event<Args...>> {
     WriteJsonInteger(e.listenerCount(), out);
     out += '}';
   }
-  static GameObject* Object(const void*) { return nullptr; }
-  static Component* ComponentOf(const void*) { return nullptr; }
-  static std::size_t Size(const void*) { return 0; }
-  static FieldRef Element(void*, std::size_t) { return {}; }
-  static void ReflectRecord(void*, FieldVisitor&) {}
   // Listeners are wired in code; a template may not name any.
-  static bool ReadJson(void*, JsonView, const FieldReadContext&, std::string& error) {
+  static bool Read(void*, JsonView, const FieldReadContext&, std::string& error) {
     error = "events are wired in code, not in content";
     return false;
   }
