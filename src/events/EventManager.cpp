@@ -69,7 +69,7 @@ void EventManager::LoadEvents() {
 void EventManager::NewEventSpawn() { StartCoroutine(spawnEventItem()); }
 
 Routine EventManager::spawnEventItem() {
-  co_await WaitForSeconds(static_cast<double>(timeOutEvent));
+  co_await WaitForSeconds{static_cast<double>(timeOutEvent)};
   // Nothing to offer: better no panel than one that cannot be filled.
   if (eventItem.empty()) throw std::runtime_error("events: no event to offer in Scriptables/Events");
   Required(_panelEvent, "event panel configured for events").SetActive(true);

@@ -28,7 +28,7 @@ void StateOfBuy::Start() {
 void StateOfBuy::SaleProductState() { StartCoroutine(SaleTimer()); }
 
 Routine StateOfBuy::SaleTimer() {
-  co_await WaitForSeconds(kSecondsBetweenSales);
+  co_await WaitForSeconds{kSecondsBetweenSales};
   Sale();
 }
 

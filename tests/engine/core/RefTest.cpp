@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(References, RefTest, ::testing::ValuesIn(kRefCases),
 TEST(Ref, UnsetAndDestroyedReadDifferently) {
   Ref<GameObject> unset;
   EXPECT_FALSE(unset.missing());
-  EXPECT_THROW(unset->name, MissingReferenceError);
+  EXPECT_THROW((void)unset->name, MissingReferenceError);
   Ref<GameObject> gone;
   {
     GameObject o("Temporary", nullptr);

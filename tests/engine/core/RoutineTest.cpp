@@ -6,7 +6,7 @@ class Ticker : public ComponentOf<Ticker> {
   void Start() override { StartCoroutine(Tick()); }
   Routine Tick() {
     for (;;) {
-      co_await WaitForSeconds(1);
+      co_await WaitForSeconds{1};
       ++ticks;
     }
   }
