@@ -14,7 +14,10 @@ struct Collision2D;
 
 // A piece of behaviour on a scene object. The engine calls, in this order over a life:
 // Awake (set-up, once, when the object is first active), OnEnable, Start (once, before the first
-// Update), Update per frame and FixedUpdate per physics step while enabled, OnDisable, OnDestroy.
+// Update), Update and LateUpdate per frame and FixedUpdate per physics step while enabled,
+// OnDisable, OnDestroy. Whatever an OnDestroy starts (routines, components, children) goes with
+// the object. An exception thrown out of a call, a MissingReferenceError among them, is logged
+// with the component and its object, and the game goes on.
 class Component {
  public:
   Component() = default;
