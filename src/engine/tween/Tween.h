@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
 class GameObject;
@@ -79,6 +80,7 @@ class Tween {
 
   double duration_;  // one loop; a sequence's grows as parts are appended
   GameObject* target_;
+  Ref<GameObject> targetRef_;  // a tween never reaches into a target that is gone
   Ease ease_;
   LoopType loopType_ = LoopType::Restart;
   int loops_ = 1;
@@ -86,8 +88,8 @@ class Tween {
 
   // ---- kept by the manager ----
   TweenSequence* sequence_ = nullptr;  // the sequence this tween is part of
-  double startTime_ = 0;               // scene time of its start (unscaled time, once begun unscaled)
-  double unscaledStartTime_ = 0;       // unscaled time of its start
+  double startTime_ = 0;          // scene time of its start (unscaled time, once begun unscaled)
+  double unscaledStartTime_ = 0;  // unscaled time of its start
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   long long loop_ = 0;  // the loop shown last

@@ -166,7 +166,20 @@ void TweenManager::AfterUpdate(float) {
   if (dirty_) Compact();
 }
 
+// Destruction kills a target's tweens; this holds even for a target freed some other way.
+bool TweenManager::TargetsLive(const Tween& tween) {
+  if (tween.target() && !tween.targetRef_) return false;
+  for (const Tween* part : tween.parts()) {
+    if (!TargetsLive(*part)) return false;
+  }
+  return true;
+}
+
 void TweenManager::Advance(Tween& tween, double now) {
+  if (!TargetsLive(tween)) {
+    End(tween);
+    return;
+  }
   tween.BeginOnce();  // a sequence lays out its parts, which fixes its length
   const double total = tween.totalDuration();
   const double elapsed = now - tween.startTime_;

@@ -79,6 +79,7 @@ class TweenManager final : public SceneSystem {
   double SceneTime() const;
   void Advance(Tween& tween, double now);
   void Complete(Tween& tween, double now);
+  static bool TargetsLive(const Tween& tween);
   void End(Tween& tween);
   void Unregister(Tween& tween);
   void Free(Tween& tween);

@@ -218,3 +218,16 @@ TEST_F(TweenTest, FrozenTimeHoldsSceneTweensAndPlaysUnscaledOnes) {
   Frames(30);
   EXPECT_NEAR(game->transform().localPosition().y, 5, 1e-3);
 }
+
+TEST_F(TweenTest, TweenOfATargetFreedOutsideTheSceneEndsWithoutTouchingIt) {
+  auto loose = std::make_unique<GameObject>("Loose", nullptr);  // no scene tells the tweens
+  bool completed = false;
+  tweens.Sequence()
+      .Append(tweens.LocalMove(loose.get(), {0, 1, 0}, 1.0f))
+      .OnComplete([&] { completed = true; });
+  tweens.LocalScale(loose.get(), {2, 2, 2}, 1.0f);
+  loose.reset();
+  Frames(90);
+  EXPECT_EQ(tweens.count(), 0u);
+  EXPECT_FALSE(completed);
+}
