@@ -3,7 +3,9 @@
 // target is destroyed. Every GameObject and Component holds a LifeToken: a cell of a pool that
 // is never freed, whose generation moves on when its holder dies. A Ref keeps the target's
 // address, the cell and the generation it saw; reading it is one load of the cell and a compare,
-// and never touches the target's memory unless the target still lives.
+// and never touches the target's memory unless the target still lives. Cells count from 0 and
+// move on at each death; a cell reused 2^32 times could match an old Ref again, which no game
+// session comes near.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -41,6 +43,10 @@ class MissingReferenceError : public std::runtime_error {
 
 [[noreturn]] void ThrowMissingReference(const std::type_info& type, bool wasSet);
 
+// The cell of every unset Ref: no Ref's generation (0) ever matches it, so reading an unset Ref
+// takes the same load and compare as any other.
+inline constexpr std::uint32_t kUnsetLifeCell = 1;
+
 template <class T>
 class Ref {
  public:
@@ -61,18 +67,18 @@ class Ref {
   }
 
   // The target, or null when it is gone or was never set.
-  T* get() const noexcept { return cell_ && *cell_ == generation_ ? target_ : nullptr; }
+  T* get() const noexcept { return *cell_ == generation_ ? target_ : nullptr; }
   // Tests and comparisons read a missing reference as null; only reaching through it is an error.
   operator T*() const noexcept { return get(); }
   // Set once, and the target destroyed since.
-  bool missing() const noexcept { return cell_ && *cell_ != generation_; }
+  bool missing() const noexcept { return cell_ != &kUnsetLifeCell && *cell_ != generation_; }
 
   // Reaching through a missing reference is an error, never a read of freed memory.
   T* operator->() const { return Required(); }
   T& operator*() const { return *Required(); }
   T* Required() const {
     if (T* t = get()) return t;
-    ThrowMissingReference(typeid(T), cell_ != nullptr);
+    ThrowMissingReference(typeid(T), cell_ != &kUnsetLifeCell);
   }
 
  private:
@@ -83,13 +89,13 @@ class Ref {
       cell_ = token.cell();
       generation_ = token.generation();
     } else {
-      cell_ = nullptr;
+      cell_ = &kUnsetLifeCell;
       generation_ = 0;
     }
   }
 
   T* target_ = nullptr;
-  const std::uint32_t* cell_ = nullptr;
+  const std::uint32_t* cell_ = &kUnsetLifeCell;
   std::uint32_t generation_ = 0;
 };
 
