@@ -15,7 +15,7 @@
 class Spinner : public ComponentOf<Spinner> {
  public:
   float angle = 0;
-  GameObject* partner = nullptr;
+  Ref<GameObject> partner;
   void Update() override { angle += 1.0f; }
   void Reflect(FieldVisitor& v) override {
     v("angle", angle);

@@ -20,16 +20,16 @@ void DestroyEventInfo::Reflect(FieldVisitor& v) {
 
 void DestroyEventInfo::OnSpawnGameObject(std::int32_t count, std::int32_t type) {
   if (count == 0) return;
-  if (!imageSprite || !text) throw std::logic_error("the popup has no picture or no text configured");
+  Required(imageSprite, "picture configured for the popup");
+  Required(text, "text configured for the popup");
   if (type == static_cast<std::int32_t>(Resource::rutation)) {
     imageSprite->sprite = count < 0 ? spriteBad : spriteGood;
   } else if (type == static_cast<std::int32_t>(Resource::money)) {
     imageSprite->sprite = spriteMoney;
   }
 
-  const SaveData* store = scene()->FindObjectOfType<SaveData>();
-  if (!store) throw std::logic_error("the popup finds no save store in the scene");
-  if (store->saveGames.vibration) {
+  const SaveData& store = Required(scene()->FindObjectOfType<SaveData>(), "save store in the scene");
+  if (store.saveGames.vibration) {
     if (Vibration* vibration = scene()->platform().vibration) vibration->Vibrate();
   }
 

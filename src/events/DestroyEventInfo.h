@@ -14,8 +14,8 @@ class DestroyEventInfo : public ComponentOf<DestroyEventInfo> {
   std::string spriteBad;    // a loss of reputation
   std::string spriteGood;   // a gain of reputation
   std::string spriteMoney;  // any change of money
-  Image* imageSprite = nullptr;
-  Text* text = nullptr;
+  Ref<Image> imageSprite;
+  Ref<Text> text;
 
   // type is a Resource as a number. Sets the picture and the signed amount, and vibrates when the
   // player allows it; a count of 0 leaves the popup as the template has it.

@@ -45,13 +45,11 @@ void EventManager::Reflect(FieldVisitor& v) {
 }
 
 SaveData& EventManager::store() const {
-  if (!saveData) throw std::logic_error("events: no save store configured");
-  return *saveData;
+  return Required(saveData, "save store configured for events");
 }
 
 Load& EventManager::catalogue() const {
-  if (!load) throw std::logic_error("events: no catalogue configured");
-  return *load;
+  return Required(load, "catalogue configured for events");
 }
 
 void EventManager::Start() {
@@ -74,8 +72,7 @@ Routine EventManager::spawnEventItem() {
   co_await WaitForSeconds{static_cast<double>(timeOutEvent)};
   // Nothing to offer: better no panel than one that cannot be filled.
   if (eventItem.empty()) throw std::runtime_error("events: no event to offer in Scriptables/Events");
-  if (!_panelEvent) throw std::logic_error("events: no event panel configured");
-  _panelEvent->SetActive(true);
+  Required(_panelEvent, "event panel configured for events").SetActive(true);
   if (startEvent) startEvent->Play();
   const int pick = scene()->platform().random->Range(0, static_cast<int>(eventItem.size()));
   try {
@@ -89,9 +86,9 @@ Routine EventManager::spawnEventItem() {
 }
 
 void EventManager::EventSelect(const EventItem& eventSelect) {
-  if (!_description || !_cancelButton || !_acceptButton) {
-    throw std::logic_error("events: the event panel's text or buttons are not configured");
-  }
+  Required(_description, "event panel's text configured for events");
+  Required(_cancelButton, "event panel's cancel button configured for events");
+  Required(_acceptButton, "event panel's accept button configured for events");
   _description->text = LocalizationManager::GetLocalizedValue(eventSelect.key);
   _cancelButton->onClick.AddListener([this] { OnCancelEvent(); });
 
@@ -183,9 +180,9 @@ void EventManager::OnCancelEvent() {
 }
 
 void EventManager::ClearEvent() {
-  if (!_acceptButton || !_cancelButton || !_panelEvent) {
-    throw std::logic_error("events: the event panel or its buttons are not configured");
-  }
+  Required(_acceptButton, "event panel's accept button configured for events");
+  Required(_cancelButton, "event panel's cancel button configured for events");
+  Required(_panelEvent, "event panel configured for events");
   _acceptButton->interactable = true;
   _acceptButton->onClick.RemoveAllListeners();
   _panelEvent->SetActive(false);
@@ -196,11 +193,10 @@ void EventManager::ClearEvent() {
 
 void EventManager::UpdateInfo(Resource kind, std::int32_t amount) {
   if (amount == 0 || (kind != Resource::money && kind != Resource::rutation)) return;
-  if (!prefabInfo || !parentInfo) throw std::logic_error("events: no popup template or container configured");
-  GameObject* popup = scene()->Instantiate(*prefabInfo, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0), parentInfo);
+  const GameObject& popupTemplate = Required(prefabInfo, "popup template configured for events");
+  Required(parentInfo, "popup container configured for events");
+  GameObject* popup = scene()->Instantiate(popupTemplate, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0), parentInfo);
   popup->transform().SetLocalScale({kPopupScale, kPopupScale, kPopupScale});
-  auto* info = popup->GetComponent<DestroyEventInfo>();
-  if (!info) throw std::logic_error("events: the popup template has no DestroyEventInfo");
-  info->OnSpawnGameObject(amount, static_cast<std::int32_t>(kind));
+  Required(popup->GetComponent<DestroyEventInfo>(), "DestroyEventInfo on the popup template").OnSpawnGameObject(amount, static_cast<std::int32_t>(kind));
   if (audioEvent) audioEvent->Play();
 }

@@ -23,16 +23,16 @@ class UpdateUI;
 // and test whether _panelEvent is shown.
 class EventManager : public ComponentOf<EventManager> {
  public:
-  Load* load = nullptr;
+  Ref<Load> load;
   std::vector<EventItem> eventItem;  // as configured (normally empty), then every loaded event
-  SaveData* saveData = nullptr;
+  Ref<SaveData> saveData;
   // The catalogue's own name lists, not copies; set at start.
   const std::vector<std::string>* allVapes = nullptr;
   const std::vector<std::string>* allLiquids = nullptr;
-  Button* _cancelButton = nullptr;
-  Button* _acceptButton = nullptr;
-  Text* _description = nullptr;
-  GameObject* _panelEvent = nullptr;  // configured hidden; shown while an event is on offer
+  Ref<Button> _cancelButton;
+  Ref<Button> _acceptButton;
+  Ref<Text> _description;
+  Ref<GameObject> _panelEvent;  // configured hidden; shown while an event is on offer
   // Copies of the event on offer.
   bool getIt = false;
   TypeEvent type = TypeEvent::money;
@@ -40,12 +40,12 @@ class EventManager : public ComponentOf<EventManager> {
   std::int32_t money = 0;
   std::int32_t cancelRutation = 0;
   std::int32_t cancelMoney = 0;
-  UpdateUI* ui = nullptr;  // found in the scene at start
+  Ref<UpdateUI> ui;  // found in the scene at start
   std::int32_t timeOutEvent = 0;  // seconds from the start, or from closing an event, to the next offer
-  GameObject* prefabInfo = nullptr;  // the popup template, with a DestroyEventInfo on its root
-  GameObject* parentInfo = nullptr;  // where popups are attached
-  AudioSource* audioEvent = nullptr;  // played for every popup
-  AudioSource* startEvent = nullptr;  // played when an event is offered
+  Ref<GameObject> prefabInfo;  // the popup template, with a DestroyEventInfo on its root
+  Ref<GameObject> parentInfo;  // where popups are attached
+  Ref<AudioSource> audioEvent;  // played for every popup
+  Ref<AudioSource> startEvent;  // played when an event is offered
 
   void Start() override;
   void Reflect(FieldVisitor& v) override;

@@ -14,7 +14,7 @@ class RiseAndFade : public ComponentOf<RiseAndFade> {
   float rise = 120;         // canvas units of the parent, upward
   float duration = 1.5f;    // seconds of scene time
   float stackSpacing = 110; // canvas units of the parent between popups shown together
-  std::vector<Graphic*> graphics;  // what fades
+  std::vector<Ref<Graphic>> graphics;  // what fades
   Event<> finished;
 
   void Start() override;

@@ -6,8 +6,5 @@
 #include "frontend/LocalizationManager.h"
 
 void BtnSwitchLang::OnButtonClick() {
-  if (!localizationManager) {
-    throw std::runtime_error("BtnSwitchLang on \"" + gameObject()->name + "\" has no localizationManager");
-  }
-  localizationManager->LoadLocalizedText(gameObject()->name);
+  Required(localizationManager, "localizationManager").LoadLocalizedText(gameObject()->name);
 }

@@ -7,7 +7,7 @@ class LocalizationManager;
 // is bound to OnButtonClick in the scene.
 class BtnSwitchLang : public ComponentOf<BtnSwitchLang> {
  public:
-  LocalizationManager* localizationManager = nullptr;
+  Ref<LocalizationManager> localizationManager;
 
   void Reflect(FieldVisitor& v) override { v("localizationManager", localizationManager); }
 

@@ -20,12 +20,12 @@ void LocalizedText::ResolveReferences() {
     Scene* s = scene();
     GameObject* tagged = s ? s->FindWithTag(kManagerTag) : nullptr;
     if (!tagged) {
-      throw std::runtime_error("no localizationManager set and no object tagged \"" +
+      throw MissingReferenceError("no localizationManager set and no object tagged \"" +
                                std::string(kManagerTag) + "\" in the scene");
     }
     localizationManager = tagged->GetComponent<LocalizationManager>();
     if (!localizationManager) {
-      throw std::runtime_error("the object \"" + tagged->name + "\" tagged \"" + kManagerTag +
+      throw MissingReferenceError("the object \"" + tagged->name + "\" tagged \"" + kManagerTag +
                                "\" has no LocalizationManager");
     }
   }
@@ -43,7 +43,7 @@ void LocalizedText::OnDestroy() { registration_.Remove(); }
 
 void LocalizedText::UpdateText() {
   if (!localizationManager || !text) ResolveReferences();
-  if (!text) throw std::runtime_error("no Text label on \"" + gameObject()->name + "\"");
+  if (!text) throw MissingReferenceError("no Text label on \"" + gameObject()->name + "\"");
   // Looked up before the label is touched, so that a missing key keeps the text it had.
   text->text = LocalizationManager::GetLocalizedValue(key);
 }

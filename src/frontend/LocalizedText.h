@@ -16,8 +16,8 @@ class LocalizedText : public ComponentOf<LocalizedText> {
   std::string key;
   // Either may be left unset: then the scene's object tagged "LocalizationManager", and the label
   // on this object.
-  LocalizationManager* localizationManager = nullptr;
-  Text* text = nullptr;
+  Ref<LocalizationManager> localizationManager;
+  Ref<Text> text;
 
   void Reflect(FieldVisitor& v) override {
     v("key", key);

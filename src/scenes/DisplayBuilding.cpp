@@ -1,3 +1,4 @@
+#include "state/SaveData.h"
 #include "scenes/DisplayBuilding.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+#include "state/Load.h"
+#include "state/SaveData.h"
 #include "scenes/EventBuilding.h"
 
 #include "engine/audio/AudioSource.h"

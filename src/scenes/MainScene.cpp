@@ -27,11 +27,11 @@ static constexpr int kSlotsPerShelf = 6;
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
-static std::vector<GameObject*> BuildShelf(Scene& scene, const char* name, const char* slotName,
+static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, const char* slotName,
                                            const std::string& tag, float height) {
   GameObject* shelf = scene.CreateObject(name);
   shelf->transform().SetLocalPosition({0, height, 0});
-  std::vector<GameObject*> slots;
+  std::vector<Ref<GameObject>> slots;
   for (int i = 0; i < kSlotsPerShelf; ++i) {
     GameObject* slot = shelf->CreateChild(slotName + std::to_string(i));
     slot->tag = tag;

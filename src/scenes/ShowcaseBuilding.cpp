@@ -23,7 +23,7 @@ static constexpr float kDefaultSlotWidth = 0.8f;
 
 // A box over every slot of the shelf, a slot's width wide at each end and tall enough for what
 // stands on it: taps land on the shelf, not on its products, until the shelf is focused.
-static void CoverSlots(BoxCollider& box, const std::vector<GameObject*>& slots) {
+static void CoverSlots(BoxCollider& box, const std::vector<Ref<GameObject>>& slots) {
   float minX = slots[0]->transform().localPosition().x, maxX = minX, width = kDefaultSlotWidth;
   for (const GameObject* slot : slots) {
     minX = std::min(minX, slot->transform().localPosition().x);
@@ -35,7 +35,7 @@ static void CoverSlots(BoxCollider& box, const std::vector<GameObject*>& slots) 
 }
 
 // The shelf board that holds the slots.
-static GameObject* ShelfOf(const std::vector<GameObject*>& slots) {
+static GameObject* ShelfOf(const std::vector<Ref<GameObject>>& slots) {
   return slots.at(0)->transform().parent()->gameObject();
 }
 
@@ -62,7 +62,7 @@ static GameObject* BuildPlatform(Scene& scene) {
   return platform;
 }
 
-static ShelfController* BuildShelfFocus(const std::vector<GameObject*>& slots, GameObject* other,
+static ShelfController* BuildShelfFocus(const std::vector<Ref<GameObject>>& slots, GameObject* other,
                                         GameObject* buttons, GameObject* platform) {
   GameObject* shelf = ShelfOf(slots);
   CoverSlots(*shelf->AddComponent<BoxCollider>(), slots);

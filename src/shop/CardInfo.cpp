@@ -41,15 +41,9 @@ void CardInfo::Reflect(FieldVisitor& v) {
   v("data", data);
 }
 
-template <class T>
-static T& Required(T* found, const char* what) {
-  if (!found) throw std::runtime_error(std::string("no ") + what + " in the scene");
-  return *found;
-}
-
 void CardInfo::ChangeInfo() {
   data = scene()->FindObjectOfType<SaveData>();
-  Required(data, "SaveData");
+  Required(data, "SaveData in the scene");
   nameText->text = nameCard;
   image->sprite = icon;
   priceText->text = std::to_string(price);
@@ -85,9 +79,9 @@ static void PlaySound(Scene& scene, const char* objectName) {
 
 void CardInfo::Sale() {
   // Everything the purchase needs is found before anything changes.
-  SaveGame& record = Required(data, "SaveData").saveGames;
-  Load& load = Required(scene()->FindObjectOfType<Load>(), "Load");
-  UpdateUI& display = Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI");
+  SaveGame& record = Required(data, "SaveData in the scene").saveGames;
+  Load& load = Required(scene()->FindObjectOfType<Load>(), "Load in the scene");
+  UpdateUI& display = Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI in the scene");
 
   const bool canPay = record.money >= price;
   if (whatIsIt == WhatIsIt::vape && canPay) {
@@ -112,7 +106,7 @@ void CardInfo::Sale() {
 }
 
 void CardInfo::OnViewItem() {
-  if (Required(data, "SaveData").saveGames.sound) PlaySound(*scene(), "ClickButton");
+  if (Required(data, "SaveData in the scene").saveGames.sound) PlaySound(*scene(), "ClickButton");
   Required(itemView, "3D view").SetActive(true);
   const GameObject& model = Required(itemSpawn, "product model");
   GameObject* copy = scene()->Instantiate(model, {0, 0, 0}, QuaternionIdentity(), itemView);

@@ -20,20 +20,20 @@ class CardInfo : public ComponentOf<CardInfo> {
   std::int32_t price = 0;
   WhatIsIt whatIsIt = WhatIsIt::liquids;
   std::int32_t count = 0;  // what a stock entry of it brings when it sells
-  GameObject* itemView = nullptr;
-  GameObject* itemSpawn = nullptr;  // the catalogue's model
-  Text* textItem = nullptr;
+  Ref<GameObject> itemView;
+  Ref<GameObject> itemSpawn;  // the catalogue's model
+  Ref<Text> textItem;
   std::string nameOrg;
-  Image* image = nullptr;
-  Text* nameText = nullptr;
-  Text* priceText = nullptr;
-  Text* blockedText = nullptr;
-  GameObject* parentBlock = nullptr;
-  GameObject* parentNotBlock = nullptr;
-  Button* button = nullptr;
-  Button* viewButton = nullptr;
-  Button* viewButton3D = nullptr;
-  SaveData* data = nullptr;
+  Ref<Image> image;
+  Ref<Text> nameText;
+  Ref<Text> priceText;
+  Ref<Text> blockedText;
+  Ref<GameObject> parentBlock;
+  Ref<GameObject> parentNotBlock;
+  Ref<Button> button;
+  Ref<Button> viewButton;
+  Ref<Button> viewButton3D;
+  Ref<SaveData> data;
 
   void Reflect(FieldVisitor& v) override;
 

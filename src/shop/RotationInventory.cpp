@@ -51,9 +51,8 @@ bool RotationInventory::PressCanStart() {
   // A press on the UI is the UI's, whatever stands behind it.
   if (scene()->PointerBlockedAt(scene()->engine().input().pointerPosition())) return false;
   if (touchAnywhere) return true;
-  if (!m_camera)
-    throw std::runtime_error("RotationInventory: no main camera to cast the press from");
-  const Ray ray = m_camera->ScreenPointToRay(scene()->engine().input().pointerPosition());
+  const Ray ray = Required(m_camera, "main camera to cast the press from")
+                      .ScreenPointToRay(scene()->engine().input().pointerPosition());
   if (!Physics::Raycast(*scene(), ray, kRayLength, targetLayer)) return false;
   if (smokeParticle) smokeParticle->Stop();
   return true;
@@ -65,10 +64,9 @@ void RotationInventory::BeginDrag(float x, float y) {
   m_previousY = y;
   if (!smokeParticle || isShop) return;
   smokeParticle->Play();
-  if (!data)
-    throw std::runtime_error("RotationInventory: no save store to read the sound switch from");
+  const SaveData& store = Required(data, "save store to read the sound switch from");
   AudioSource* sound = gameObject()->GetComponent<AudioSource>();
-  if (data->saveGames.sound && sound) sound->Play();
+  if (store.saveGames.sound && sound) sound->Play();
 }
 
 void RotationInventory::Turn(float x, float y) {

@@ -19,13 +19,13 @@ class RotationInventory : public ComponentOf<RotationInventory> {
   bool invertX = false;
   bool invertY = false;
   bool touchAnywhere = false;  // a press anywhere starts a drag
-  ParticleSystem* smokeParticle = nullptr;
+  Ref<ParticleSystem> smokeParticle;
   float m_previousX = 0;
   float m_previousY = 0;
-  Camera* m_camera = nullptr;
+  Ref<Camera> m_camera;
   bool m_rotating = false;
   bool isShop = false;  // the shop's 3D view copy: no smoke, no sound
-  SaveData* data = nullptr;
+  Ref<SaveData> data;
 
   void Reflect(FieldVisitor& v) override;
   void Awake() override;

@@ -35,28 +35,22 @@ static SelectItemOnMain* TapTargetOf(const GameObject& product) {
 
 void SelectItemOnMain::OnMouseUpAsButton() {
   if (!isSelect) return;
-  if (!parent) throw std::runtime_error("SelectItemOnMain: no object tagged ParentPlatform");
-  Transform* product = transform().parent();
-  if (!product)
-    throw std::runtime_error("SelectItemOnMain: the tap target has no product above it");
+  GameObject& inspection = Required(parent, "object tagged ParentPlatform");
+  Transform& product = Required(transform().parent(), "product above the tap target");
 
   // Child 0 is the platform's own; child 1 is the copy inspected so far.
-  const Transform& platform = parent->transform();
+  const Transform& platform = inspection.transform();
   if (platform.childCount() > 1) {
     GameObject* earlier = platform.GetChild(1)->gameObject();
-    const SelectItemOnMain* target = TapTargetOf(*earlier);
-    if (!target)
-      throw std::runtime_error("SelectItemOnMain: the platform's second child is no product");
-    if (!target->isSelect) scene()->Destroy(earlier);
+    const SelectItemOnMain& target = Required(TapTargetOf(*earlier), "product as the platform's second child");
+    if (!target.isSelect) scene()->Destroy(earlier);
   }
 
   GameObject* copy =
-      scene()->Instantiate(*product->gameObject(), Vector3{0, 0, 0}, QuaternionIdentity(), parent);
+      scene()->Instantiate(*product.gameObject(), Vector3{0, 0, 0}, QuaternionIdentity(), &inspection);
   copy->transform().SetLocalPosition(kInspectedPosition);
   copy->transform().SetLocalScale({1, 1, 1});
   copy->transform().SetLocalRotation(AngleAxis(rotateGameObject, {0, 1, 0}));
-  RotationInventory* rotation = copy->GetComponent<RotationInventory>();
-  if (!rotation) throw std::runtime_error("SelectItemOnMain: the product has no RotationInventory");
-  rotation->SetEnabled(true);
+  Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product").SetEnabled(true);
   if (SelectItemOnMain* copied = TapTargetOf(*copy)) copied->isSelect = false;
 }

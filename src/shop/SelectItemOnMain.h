@@ -10,7 +10,7 @@ class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
   static constexpr const char* kPlatformTag = "ParentPlatform";
 
   bool isSelect = false;         // true on a copy standing on a shelf
-  GameObject* parent = nullptr;  // the inspection platform
+  Ref<GameObject> parent;  // the inspection platform
   float rotateGameObject = 0;    // turn about the vertical axis of the inspected copy, degrees
 
   // Marks a product copy the shelf has just placed as one the player can pick up for inspection.

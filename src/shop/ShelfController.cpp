@@ -39,21 +39,15 @@ void ShelfController::OnMouseUpAsButton() {
   CheckClickShelf(false);
 }
 
-static GameObject& Configured(GameObject* object, const char* member) {
-  if (!object) throw std::runtime_error(std::string("ShelfController: no ") + member);
-  return *object;
-}
-
 void ShelfController::CheckClickShelf(bool isOpen) {
   // The controls and the collider follow inside the loop, so a shelf that hides nothing never
   // changes at all.
   for (GameObject* object : objArray) {
-    Configured(object, "object to hide in objArray").SetActive(isOpen);
-    Configured(gameObjectLight, "gameObjectLight").SetActive(!isOpen);
-    Configured(closeButton, "closeButton").SetActive(!isOpen);
-    Configured(clearItem, "clearItem").SetActive(!isOpen);
-    if (!boxCollider) throw std::runtime_error("ShelfController: no box collider on the shelf");
-    boxCollider->SetEnabled(isOpen);
+    Required(object, "object to hide in objArray of the shelf").SetActive(isOpen);
+    Required(gameObjectLight, "gameObjectLight of the shelf").SetActive(!isOpen);
+    Required(closeButton, "closeButton of the shelf").SetActive(!isOpen);
+    Required(clearItem, "clearItem of the shelf").SetActive(!isOpen);
+    Required(boxCollider, "box collider of the shelf").SetEnabled(isOpen);
   }
 }
 
@@ -63,6 +57,6 @@ void ShelfController::CloseShelf() {
 }
 
 void ShelfController::ClearItem() {
-  const Transform& platform = Configured(parentGameObject, "parentGameObject").transform();
+  const Transform& platform = Required(parentGameObject, "parentGameObject of the shelf").transform();
   if (platform.childCount() > 1) scene()->Destroy(platform.GetChild(1)->gameObject());
 }

@@ -11,20 +11,20 @@ class GameObject;
 // products standing on it.
 class ShelfController : public ComponentOf<ShelfController> {
  public:
-  std::vector<GameObject*> objArray;  // hidden while this shelf is focused
-  BoxCollider* boxCollider = nullptr;
-  GameObject* gameObjectLight = nullptr;
+  std::vector<Ref<GameObject>> objArray;  // hidden while this shelf is focused
+  Ref<BoxCollider> boxCollider;
+  Ref<GameObject> gameObjectLight;
   // While any of these panels is open the shelf ignores taps. A panel the scene does not have
   // (null) is never open.
-  GameObject* eventPanel = nullptr;
-  GameObject* shopPanel = nullptr;
-  GameObject* localizationPanel = nullptr;
-  GameObject* loadingScreen = nullptr;
-  GameObject* settingPanel = nullptr;
-  GameObject* playModePanel = nullptr;
-  GameObject* closeButton = nullptr;       // runs CloseShelf()
-  GameObject* clearItem = nullptr;         // runs ClearItem()
-  GameObject* parentGameObject = nullptr;  // the inspection platform
+  Ref<GameObject> eventPanel;
+  Ref<GameObject> shopPanel;
+  Ref<GameObject> localizationPanel;
+  Ref<GameObject> loadingScreen;
+  Ref<GameObject> settingPanel;
+  Ref<GameObject> playModePanel;
+  Ref<GameObject> closeButton;       // runs CloseShelf()
+  Ref<GameObject> clearItem;         // runs ClearItem()
+  Ref<GameObject> parentGameObject;  // the inspection platform
 
   void Reflect(FieldVisitor& v) override;
   void Start() override;

@@ -54,23 +54,21 @@ void ShopManager::OnDisable() {
 }
 
 void ShopManager::LiquidsGenerator() {
-  if (!load) throw std::logic_error("the shop has no catalogue configured");
-  Generate(load->liquidsGameObjects, parentLiquids);
+  Generate(Required(load, "catalogue configured for the shop").liquidsGameObjects, parentLiquids);
 }
 
 void ShopManager::VapesGenerator() {
-  if (!load) throw std::logic_error("the shop has no catalogue configured");
-  Generate(load->vapesGameObjects, parentVapes);
+  Generate(Required(load, "catalogue configured for the shop").vapesGameObjects, parentVapes);
 }
 
-void ShopManager::Generate(const std::vector<GameObject*>& models, GameObject* parent) {
-  if (!card || !parent) throw std::logic_error("the shop has no card template or card container");
+void ShopManager::Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent) {
+  const GameObject& cardTemplate = Required(card, "card template configured for the shop");
+  Required(parent, "card container configured for the shop");
   for (GameObject* model : models) {
-    const auto* product = model->GetComponent<ProductInformation>();
-    if (!product) throw std::runtime_error("product model \"" + model->name + "\" has no ProductInformation");
-    GameObject* copy = scene()->Instantiate(*card, {0, 0, 0}, QuaternionIdentity(), parent);
-    auto* info = copy->GetComponent<CardInfo>();
-    if (!info) throw std::logic_error("the card template has no CardInfo on its root");
+    const auto* product = &Required(model->GetComponent<ProductInformation>(),
+                                    "ProductInformation on the product model \"" + model->name + "\"");
+    GameObject* copy = scene()->Instantiate(cardTemplate, {0, 0, 0}, QuaternionIdentity(), parent);
+    auto* info = &Required(copy->GetComponent<CardInfo>(), "CardInfo on the card template's root");
     info->whatIsIt = product->whatIsIt;
     info->itemSpawn = model;
     info->itemView = itemView;

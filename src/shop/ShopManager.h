@@ -15,37 +15,37 @@ class Text;
 // configuration here too.
 class ShopManager : public ComponentOf<ShopManager> {
  public:
-  Load* load = nullptr;
-  GameObject* parentLiquids = nullptr;
-  GameObject* parentVapes = nullptr;
-  GameObject* parentLiquidsOrg = nullptr;
-  GameObject* parentVapesOrg = nullptr;
-  GameObject* parentCharacter = nullptr;  // the same object as characterPanel
-  GameObject* buttonOrganizationContract = nullptr;
-  Text* descriptionOrganization = nullptr;
-  Image* logoOrganization = nullptr;
-  GameObject* card = nullptr;              // template; its root carries CardInfo
-  GameObject* cardOrganization = nullptr;  // template
-  GameObject* itemView = nullptr;          // the 3D view, with three children of its own
-  Text* textItem = nullptr;
-  GameObject* organizationView = nullptr;
-  GameObject* backButton = nullptr;
-  GameObject* secondBackButton = nullptr;
-  GameObject* parentTasks = nullptr;
-  GameObject* organiztionItem = nullptr;   // template
-  AudioSource* clickPanel = nullptr;
-  AudioSource* clickContract = nullptr;
+  Ref<Load> load;
+  Ref<GameObject> parentLiquids;
+  Ref<GameObject> parentVapes;
+  Ref<GameObject> parentLiquidsOrg;
+  Ref<GameObject> parentVapesOrg;
+  Ref<GameObject> parentCharacter;  // the same object as characterPanel
+  Ref<GameObject> buttonOrganizationContract;
+  Ref<Text> descriptionOrganization;
+  Ref<Image> logoOrganization;
+  Ref<GameObject> card;              // template; its root carries CardInfo
+  Ref<GameObject> cardOrganization;  // template
+  Ref<GameObject> itemView;          // the 3D view, with three children of its own
+  Ref<Text> textItem;
+  Ref<GameObject> organizationView;
+  Ref<GameObject> backButton;
+  Ref<GameObject> secondBackButton;
+  Ref<GameObject> parentTasks;
+  Ref<GameObject> organiztionItem;   // template
+  Ref<AudioSource> clickPanel;
+  Ref<AudioSource> clickContract;
 
   // The seller page.
-  GameObject* characterPanel = nullptr;
-  GameObject* characterCard = nullptr;  // template
-  GameObject* backCharacterPanel = nullptr;
-  GameObject* parentCharacterSpawn = nullptr;
-  Button* characterButton = nullptr;
-  GameObject* mainMenuCharacter = nullptr;
-  GameObject* iconMoney = nullptr;
-  AudioSource* selectAudio = nullptr;
-  AudioSource* buyAudio = nullptr;
+  Ref<GameObject> characterPanel;
+  Ref<GameObject> characterCard;  // template
+  Ref<GameObject> backCharacterPanel;
+  Ref<GameObject> parentCharacterSpawn;
+  Ref<Button> characterButton;
+  Ref<GameObject> mainMenuCharacter;
+  Ref<GameObject> iconMoney;
+  Ref<AudioSource> selectAudio;
+  Ref<AudioSource> buyAudio;
 
   void Reflect(FieldVisitor& v) override;
   // The shop opens: its cards are built from the catalogue and the record as they are now.
@@ -61,5 +61,5 @@ class ShopManager : public ComponentOf<ShopManager> {
   static constexpr float kCardScale = 9.5f;
 
  private:
-  void Generate(const std::vector<GameObject*>& models, GameObject* parent);
+  void Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent);
 };

@@ -15,10 +15,10 @@ class StateOfBuy : public ComponentOf<StateOfBuy> {
  public:
   static constexpr double kSecondsBetweenSales = 20;
 
-  SaveData* data = nullptr;
-  Load* load = nullptr;
-  EventManager* eventManager = nullptr;  // found at start
-  UpdateUI* updateUI = nullptr;          // found at start
+  Ref<SaveData> data;
+  Ref<Load> load;
+  Ref<EventManager> eventManager;  // found at start
+  Ref<UpdateUI> updateUI;          // found at start
   std::int32_t countLiquids = 0;
   std::int32_t countVapes = 0;
 

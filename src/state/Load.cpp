@@ -38,12 +38,14 @@ void Load::Awake() {
   CharactersLoad();
 }
 
-std::vector<GameObject*> Load::LoadModels(const char* folder) {
+std::vector<Ref<GameObject>> Load::LoadModels(const char* folder) {
   if (!contentTypes) throw std::logic_error("the catalogue has no content types configured");
-  return LoadTemplates(*scene()->platform().folders, folder, *scene(), ComponentTreeReader(*contentTypes));
+  const std::vector<GameObject*> models =
+      LoadTemplates(*scene()->platform().folders, folder, *scene(), ComponentTreeReader(*contentTypes));
+  return {models.begin(), models.end()};
 }
 
-void Load::AddProducts(const std::vector<GameObject*>& models, std::vector<std::string>& names) {
+void Load::AddProducts(const std::vector<Ref<GameObject>>& models, std::vector<std::string>& names) {
   for (GameObject* model : models) {
     // One map serves both folders, so a name may stand for one product only.
     if (!resourcesItems.emplace(model->name, model).second) {
@@ -90,7 +92,7 @@ void Load::ClearVape() { ClearSlots(*scene(), vapeTag); }
 
 template <class Entry, class NameOf>
 void Load::RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf,
-                        const std::vector<GameObject*>& slots, bool keepModelX) {
+                        const std::vector<Ref<GameObject>>& slots, bool keepModelX) {
   const std::size_t n = std::min(stock.size(), slots.size());
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& name = nameOf(stock[i]);

@@ -15,20 +15,20 @@ class SaveData;
 // set up, and the one place where the shelves are rebuilt from the saved stock.
 class Load : public ComponentOf<Load> {
  public:
-  std::map<std::string, GameObject*> resourcesItems;  // every product model by its name
-  SaveData* save = nullptr;
+  std::map<std::string, Ref<GameObject>> resourcesItems;  // every product model by its name
+  Ref<SaveData> save;
   std::string liquidTag;
   std::string vapeTag;
   std::vector<std::string> liquidsResources;
   std::vector<std::string> vapesResources;
-  std::vector<GameObject*> liquidParent;  // liquid shelf slots, front to back: slot i shows entry i
-  std::vector<GameObject*> vapeParent;
-  GameObject* donateShop = nullptr;       // the money offer the shop opens when money is short
-  std::vector<GameObject*> liquidsGameObjects;
-  std::vector<GameObject*> vapesGameObjects;
+  std::vector<Ref<GameObject>> liquidParent;  // liquid shelf slots, front to back: slot i shows entry i
+  std::vector<Ref<GameObject>> vapeParent;
+  Ref<GameObject> donateShop;       // the money offer the shop opens when money is short
+  std::vector<Ref<GameObject>> liquidsGameObjects;
+  std::vector<Ref<GameObject>> vapesGameObjects;
   std::vector<Organization> organizations;
-  std::vector<GameObject*> charactersGameObject;  // seller models of the shop
-  std::vector<GameObject*> characterMain;         // seller figures behind the counter
+  std::vector<Ref<GameObject>> charactersGameObject;  // seller models of the shop
+  std::vector<Ref<GameObject>> characterMain;         // seller figures behind the counter
 
   // The component types that content may name; set by the scene with the rest of the
   // configuration (not a field: it is the same for every scene).
@@ -50,9 +50,9 @@ class Load : public ComponentOf<Load> {
   void ClearVape();
 
  private:
-  std::vector<GameObject*> LoadModels(const char* folder);
-  void AddProducts(const std::vector<GameObject*>& models, std::vector<std::string>& names);
+  std::vector<Ref<GameObject>> LoadModels(const char* folder);
+  void AddProducts(const std::vector<Ref<GameObject>>& models, std::vector<std::string>& names);
   template <class Entry, class NameOf>
-  void RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf, const std::vector<GameObject*>& slots,
+  void RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf, const std::vector<Ref<GameObject>>& slots,
                     bool keepModelX);
 };

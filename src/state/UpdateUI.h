@@ -12,17 +12,17 @@ class Text;
 // when the scene starts. It keeps nothing of its own: every refresh reads the store.
 class UpdateUI : public ComponentOf<UpdateUI> {
  public:
-  SaveData* data = nullptr;
-  Text* _money = nullptr;
-  Text* _rutation = nullptr;
+  Ref<SaveData> data;
+  Ref<Text> _money;
+  Ref<Text> _rutation;
   std::string _badRutationIcon;
   std::string _goodRutationIcon;
   std::string _badRutationPanel;
   std::string _goodRutationPanel;
-  Image* rutationIcon = nullptr;
-  Image* rutationPanel = nullptr;
-  GameObject* music = nullptr;
-  GameObject* sound = nullptr;
+  Ref<Image> rutationIcon;
+  Ref<Image> rutationPanel;
+  Ref<GameObject> music;
+  Ref<GameObject> sound;
 
   void Start() override;
   void UpdateResourseUI();

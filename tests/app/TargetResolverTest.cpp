@@ -4,9 +4,9 @@
 
 class Shop : public ComponentOf<Shop> {
  public:
-  GameObject* parentLiquids = nullptr;
-  std::vector<GameObject*> slots;
-  Shop* self = nullptr;
+  Ref<GameObject> parentLiquids;
+  std::vector<Ref<GameObject>> slots;
+  Ref<Shop> self;
   int money = 0;
   void Reflect(FieldVisitor& v) override {
     v("parentLiquids", parentLiquids);
@@ -69,6 +69,13 @@ TEST_F(TargetResolverTest, TypeMembersChainThroughReferencesListsAndPaths) {
   EXPECT_EQ(Name("Shop.slots[0]/Card"), "Card");
   EXPECT_EQ(Value("Shop#1.self.money"), "11");
   EXPECT_EQ(Value("Shop.slots"), "[\"List\",\"Shop0\"]");
+}
+
+TEST_F(TargetResolverTest, DestroyedReferencePrintsNull) {
+  engine->scene()->Destroy(engine->scene()->Find("List"));
+  Frames(1);
+  EXPECT_EQ(Value("Shop.parentLiquids"), "null");
+  EXPECT_EQ(Value("Shop.slots"), "[null,\"Shop0\"]");
 }
 
 TEST_F(TargetResolverTest, ErrorsNameWhatIsMissing) {

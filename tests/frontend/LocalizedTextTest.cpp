@@ -135,3 +135,23 @@ TEST_F(LocalizedTextTest, ALabelSetUpLaterReadsTheLanguageOfThatMoment) {
   EXPECT_EQ(titleOf(copy), "Acheter");
   EXPECT_TRUE(log.lines().empty());
 }
+
+TEST_F(LocalizedTextTest, ALabelWhoseTextWasDestroyedFailsWithoutTouchingIt) {
+  Scene& s = LoadWithManager([](Scene& sc) {
+    Text* elsewhere = sc.CreateObject("Shown")->AddComponent<Text>();
+    GameObject* title = sc.CreateObject("Title");
+    title->SetActive(false);  // wired before it wakes, as a scene builder does
+    auto* label = title->AddComponent<LocalizedText>();
+    label->key = "Shop";
+    label->text = elsewhere;
+    title->SetActive(true);
+  });
+  s.Destroy(s.Find("Shown"));
+  engine->Frame(1.0 / 60);
+  try {
+    manager()->LoadLocalizedText("de_DE");
+    ADD_FAILURE() << "no error";
+  } catch (const MissingReferenceError& e) {
+    EXPECT_STREQ(e.what(), "no Text label on \"Title\"");
+  }
+}

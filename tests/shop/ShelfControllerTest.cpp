@@ -16,10 +16,10 @@ class ShelfControllerTest : public ShowcaseFixture {
       shelf->AddComponent<BoxCollider>()->size = {3, 1, 1};
       auto* c = shelf->AddComponent<ShelfController>();
       if (hidesRoom) c->objArray = {room};
-      GameObject** hidden[] = {&c->gameObjectLight, &c->closeButton,  &c->clearItem,
+      Ref<GameObject>* hidden[] = {&c->gameObjectLight, &c->closeButton,  &c->clearItem,
                                &c->eventPanel,      &c->shopPanel,    &c->localizationPanel,
                                &c->loadingScreen,   &c->settingPanel, &c->playModePanel};
-      for (GameObject** member : hidden) {
+      for (Ref<GameObject>* member : hidden) {
         *member = sc.CreateObject("Hidden");
         (*member)->SetActive(false);
       }
@@ -55,11 +55,11 @@ TEST_F(ShelfControllerTest, TapFocusesTheShelfAndCloseReturnsToTheRoomView) {
 
 TEST_F(ShelfControllerTest, TapIsIgnoredWhileAnyPanelIsOpen) {
   ShelfController& shelf = Start();
-  GameObject* ShelfController::*panels[] = {
+  Ref<GameObject> ShelfController::*panels[] = {
       &ShelfController::eventPanel,        &ShelfController::shopPanel,
       &ShelfController::settingPanel,      &ShelfController::playModePanel,
       &ShelfController::localizationPanel, &ShelfController::loadingScreen};
-  for (GameObject* ShelfController::*panel : panels) {
+  for (Ref<GameObject> ShelfController::*panel : panels) {
     (shelf.*panel)->SetActive(true);
     Tap(*shelf.gameObject());
     EXPECT_EQ(Look(shelf), "rlcxB");

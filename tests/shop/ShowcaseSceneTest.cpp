@@ -29,7 +29,7 @@ class ShowcaseSceneTest : public ShowcaseFixture {
   }
 
   // What each slot shows: the names of its children joined by "+", "-" for an empty slot.
-  static std::vector<std::string> Shown(const std::vector<GameObject*>& slots) {
+  static std::vector<std::string> Shown(const std::vector<Ref<GameObject>>& slots) {
     std::vector<std::string> shown;
     for (GameObject* slot : slots) {
       std::string names;
@@ -38,7 +38,7 @@ class ShowcaseSceneTest : public ShowcaseFixture {
     }
     return shown;
   }
-  static ShelfController& ShelfOf(const std::vector<GameObject*>& slots) {
+  static ShelfController& ShelfOf(const std::vector<Ref<GameObject>>& slots) {
     return *slots[0]->transform().parent()->gameObject()->GetComponent<ShelfController>();
   }
   // What a tap on the product standing in the slot would reach.
@@ -59,7 +59,7 @@ class ShowcaseSceneTest : public ShowcaseFixture {
 
 TEST_F(ShowcaseSceneTest, EveryProductIsOnScreenAndTappableOnlyOnceItsShelfIsFocused) {
   ::Load& catalogue = Start();
-  for (const std::vector<GameObject*>* slots : {&catalogue.liquidParent, &catalogue.vapeParent}) {
+  for (const std::vector<Ref<GameObject>>* slots : {&catalogue.liquidParent, &catalogue.vapeParent}) {
     ShelfController& shelf = ShelfOf(*slots);
     for (GameObject* slot : *slots) EXPECT_EQ(UnderTapOn(*slot), shelf.gameObject()) << slot->name;
     shelf.CheckClickShelf(false);

@@ -93,7 +93,7 @@ class CatalogueFixture : public EngineFixture {
   }
 
   // What each slot shows: the names of its children, "-" for an empty slot.
-  static std::vector<std::string> Shelf(const std::vector<GameObject*>& slots) {
+  static std::vector<std::string> Shelf(const std::vector<Ref<GameObject>>& slots) {
     std::vector<std::string> shown;
     for (GameObject* slot : slots) {
       std::string names;

@@ -7,7 +7,7 @@
 // Plays one clip, by name, through Platform::audio (silently when there is none: the state is
 // kept all the same). Play() does nothing while the component is disabled or its object inactive;
 // a source that is switched off stops. With playOnAwake the source plays each time it comes on
-// (the scene's start, or its object's activation), as in Unity.
+// (the scene's start, or its object's activation).
 //
 // A clip that does not loop stops playing after its length of scene time: the length comes from
 // the output (AudioOutput::ClipLength, backed by its AudioClipRegistry; 1 s for an unknown clip or

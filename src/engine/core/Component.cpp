@@ -30,10 +30,14 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-void Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine) {
   Scene* s = scene();
-  if (!s || !gameObject_->activeInHierarchy()) return;  // an inactive object runs no routines
-  s->routines().Start(this, std::move(routine), s->engine().time().time);
+  if (!s || !gameObject_->activeInHierarchy()) return {};  // an inactive object runs no routines
+  return s->routines().Start(this, std::move(routine), s->routineClock());
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+  if (Scene* s = scene()) s->routines().Stop(handle);
 }
 
 void Component::StopAllCoroutines() {

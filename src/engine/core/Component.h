@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 class GameObject;
@@ -14,7 +15,10 @@ struct Collision2D;
 
 // A piece of behaviour on a scene object. The engine calls, in this order over a life:
 // Awake (set-up, once, when the object is first active), OnEnable, Start (once, before the first
-// Update), Update per frame and FixedUpdate per physics step while enabled, OnDisable, OnDestroy.
+// Update), Update and LateUpdate per frame and FixedUpdate per physics step while enabled,
+// OnDisable, OnDestroy. Whatever an OnDestroy starts (routines, components, children) goes with
+// the object. An exception thrown out of a call, a MissingReferenceError among them, is logged
+// with the component and its object, and the game goes on.
 class Component {
  public:
   Component() = default;
@@ -41,12 +45,17 @@ class Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
+  // Per frame, after every Update and the routines: follow what the updates moved.
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
   // 2D physics, delivered after the step that made the contact.
   virtual void OnTriggerEnter2D(Collider2D*) {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
+  // The contact of a step ended in a later step.
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
 
   // The pointer on this object's 3D collider. A tap is a press and a release on the same collider.
   virtual void OnMouseDown() {}
@@ -54,11 +63,15 @@ class Component {
   virtual void OnMouseEnter() {}
   virtual void OnMouseExit() {}
 
-  void StartCoroutine(Routine routine);
+  RoutineHandle StartCoroutine(Routine routine);
+  // Stops one routine of this component; a routine that has ended is not an error.
+  void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
   // A new component of the same type, with default state.
   virtual std::unique_ptr<Component> CloneEmpty() const = 0;
+
+  const LifeToken& lifeToken() const { return life_; }
 
   // The concrete class, as ComponentClassId<T>() names it: equal ids, the same class.
   const void* classId() const { return classId_; }
@@ -69,19 +82,26 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  LifeToken life_;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool destroyCalled_ = false;
+  bool removePending_ = false;
+  long long updatedFrame_ = -1;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
   // Places in the scene's lists of components that are called each frame and each step (-1: in
-  // none); a component whose class leaves Update or FixedUpdate empty joins neither list.
+  // none); a component whose class leaves Update, LateUpdate or FixedUpdate empty joins no list
+  // for it.
   int updateIndex_ = -1;
+  int lateUpdateIndex_ = -1;
   int fixedUpdateIndex_ = -1;
 
  protected:
   bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
   bool hasFixedUpdate_ = true;
 };
 
@@ -100,10 +120,12 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   // The most derived class's constructor runs last, so its id is the one kept. A class that
-  // overrides neither Update nor FixedUpdate (itself or through a base) is never called for them.
+  // overrides none of Update, LateUpdate and FixedUpdate (itself or through a base) is never
+  // called for them.
   ComponentOf() {
     this->classId_ = ComponentClassId<Derived>();
     this->hasUpdate_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+    this->hasLateUpdate_ = !std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>;
     this->hasFixedUpdate_ = !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
   }
   const std::string& TypeName() const override {

@@ -12,6 +12,8 @@ Engine::Engine(Platform& platform) : platform_(platform) {}
 
 Engine::~Engine() { scene_.reset(); }
 
+void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+
 void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
@@ -42,8 +44,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-  // The old scene goes whole, routines included, before the new one is built.
+  // The old scene goes whole, routines included, before the new one is built. A load asked for
+  // by its OnDestroy calls is not carried into the new scene.
   scene_.reset();
+  pendingScene_.clear();
   fixedAccumulator_ = 0;
   scene_ = std::make_unique<Scene>(*this, name);
   builders_.at(name)(*scene_);
@@ -51,7 +55,10 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::Frame(double seconds) {
-  const float dt = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  const float real = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  time_.unscaledDeltaTime = real;
+  time_.unscaledTime += real;
+  const float dt = real * time_.timeScale;
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
@@ -62,11 +69,13 @@ void Engine::Frame(double seconds) {
     while (fixedAccumulator_ + kStepSlack >= time_.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
       fixedAccumulator_ -= time_.fixedDeltaTime;
       time_.fixedTime += time_.fixedDeltaTime;
+      time_.deltaTime = time_.fixedDeltaTime;  // what FixedUpdate reads as its step
       scene_->RunFixedStep(time_.fixedDeltaTime);
       ++steps;
     }
     // Time the cap left behind is dropped rather than owed to later frames.
     if (fixedAccumulator_ >= time_.fixedDeltaTime) fixedAccumulator_ = 0;
+    time_.deltaTime = dt;
 
     scene_->RunFrame(dt);
     scene_->EndOfFrame();

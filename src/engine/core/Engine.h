@@ -13,8 +13,9 @@ struct Platform;
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Runs one scene at a time. A frame advances scene time by its length (capped, so a stall does
-// not jump the game), runs the fixed steps the time accumulated, then input, updates, routines and
-// tweens, then end-of-frame destruction and a requested scene load.
+// not jump the game) times the time scale, runs the fixed steps the time accumulated, then input,
+// updates, routines, late updates and tweens, then end-of-frame removals and destruction and a
+// requested scene load.
 class Engine {
  public:
   explicit Engine(Platform& platform);
@@ -25,6 +26,8 @@ class Engine {
   Platform& platform() const { return platform_; }
   Input& input() { return input_; }
   const Time& time() const { return time_; }
+  // Negative scales are taken as 0.
+  void SetTimeScale(float scale);
 
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }

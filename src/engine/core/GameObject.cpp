@@ -33,9 +33,20 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (scene_) scene_->ComponentAdded(c);
 }
 
+
+void GameObject::RemoveComponent(Component* component) {
+  if (!component || component->gameObject_ != this) return;
+  if (scene_) {
+    scene_->RemoveComponentAtEndOfFrame(*component);
+  } else {
+    std::erase_if(components_, [&](const auto& c) { return c.get() == component; });
+    ++componentsVersion_;
+  }
+}
 
 void GameObject::AdoptDetached(std::unique_ptr<GameObject> tree) {
   GameObject& t = *tree;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 class Scene;
@@ -93,7 +95,20 @@ class GameObject {
     return nullptr;
   }
 
+  // Removes the component at the end of the frame, after its OnDisable and OnDestroy (at once
+  // on a template). The object's Transform is not a component and stays.
+  void RemoveComponent(Component* component);
+  template <class T>
+  bool RemoveComponent() {
+    T* c = GetComponent<T>();
+    RemoveComponent(c);
+    return c != nullptr;
+  }
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component is added or removed; caches of components compare it.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
+  const LifeToken& lifeToken() const { return life_; }
 
  private:
   friend class Scene;
@@ -109,10 +124,13 @@ class GameObject {
     }
   }
 
+  LifeToken life_;
   Transform transform_;
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 0;
   bool active_ = true;
   bool destroyPending_ = false;
   bool isSceneRoot_ = false;
+  bool tornDown_ = false;
 };

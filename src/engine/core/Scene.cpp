@@ -18,7 +18,15 @@ Scene::Scene(Engine& engine, std::string sceneName)
 Scene::~Scene() {
   routines_.StopEverything();
   if (running_) {
-    for (GameObject* o : rootObjects()) TearDown(*o);
+    // OnDestroy may make new objects; they go with the scene, with their own OnDestroy.
+    for (bool more = true; more;) {
+      more = false;
+      for (GameObject* o : rootObjects()) {
+        if (o->tornDown_) continue;
+        TearDown(*o);
+        more = true;
+      }
+    }
   }
   running_ = false;
   // Objects go before the systems: their components let go of bodies and tweens on the way out.
@@ -120,15 +128,16 @@ void Scene::Begin() {
 
 void Scene::Activate(GameObject& object) {
   if (!object.activeSelf()) return;
-  // Components may be added while their neighbours are set up, so count on every pass.
+  // Components and children may be added, and the object hidden, by the calls made here: count
+  // on every pass, and stop as soon as the object is no longer active.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    if (!object.activeInHierarchy()) return;
     Component& c = *object.components_[i];
     if (!c.awakened_) {
       c.awakened_ = true;
       Guard(c, "Awake", [&] { c.Awake(); });
+      if (!object.activeInHierarchy()) return;
     }
-    // Set-up may have hidden the object.
-    if (!object.activeInHierarchy()) return;
     if (c.enabled_ && !c.live_) EnableComponent(c);
   }
   for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
@@ -137,13 +146,22 @@ void Scene::Activate(GameObject& object) {
   }
 }
 
-void Scene::Deactivate(GameObject& object) {
-  for (const auto& c : object.components_) {
-    if (c->live_) DisableComponent(*c);
-    routines_.StopAll(c.get());
+// OnDisable may add components, move children away or show the object again. A child that left
+// is no longer this object's to deactivate; an object shown again keeps running.
+void Scene::Deactivate(GameObject& object, bool tearingDown) {
+  auto goesOn = [&] { return tearingDown || !object.activeInHierarchy(); };
+  for (std::size_t i = 0; i < object.components_.size() && goesOn(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.live_) DisableComponent(c);
+    routines_.StopAll(&c);
   }
-  for (const auto& child : object.transform_.children_) {
-    if (child->activeSelf()) Deactivate(*child);
+  std::vector<Ref<GameObject>> children;
+  children.reserve(object.transform_.children_.size());
+  for (const auto& child : object.transform_.children_) children.emplace_back(child.get());
+  for (const Ref<GameObject>& child : children) {
+    if (!goesOn()) return;
+    GameObject* c = child.get();
+    if (c && c->transform_.parent_ == &object.transform_ && c->activeSelf()) Deactivate(*c, tearingDown);
   }
 }
 
@@ -160,7 +178,7 @@ void Scene::HierarchyActivationChanged(GameObject& object, bool wasActive) {
   if (now) {
     Activate(object);
   } else {
-    Deactivate(object);
+    Deactivate(object, false);
   }
 }
 
@@ -184,6 +202,10 @@ void Scene::EnableComponent(Component& c) {
     c.updateIndex_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
   }
+  if (c.hasLateUpdate_) {
+    c.lateUpdateIndex_ = static_cast<int>(lateUpdates_.size());
+    lateUpdates_.push_back(&c);
+  }
   if (c.hasFixedUpdate_) {
     c.fixedUpdateIndex_ = static_cast<int>(fixedUpdates_.size());
     fixedUpdates_.push_back(&c);
@@ -195,14 +217,22 @@ void Scene::EnableComponent(Component& c) {
   }
 }
 
+// Out of the frame's and the step's lists; the lists close their gaps at the end of the frame.
+void Scene::Unlist(Component& c) {
+  c.live_ = false;
+  const auto clear = [](std::vector<Component*>& list, int& index) {
+    if (index >= 0) list[static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+  };
+  clear(updates_, c.updateIndex_);
+  clear(lateUpdates_, c.lateUpdateIndex_);
+  clear(fixedUpdates_, c.fixedUpdateIndex_);
+  liveDirty_ = true;
+}
+
 void Scene::DisableComponent(Component& c) {
   if (!c.live_) return;
-  c.live_ = false;
-  if (c.updateIndex_ >= 0) updates_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;
-  if (c.fixedUpdateIndex_ >= 0)
-    fixedUpdates_[static_cast<std::size_t>(c.fixedUpdateIndex_)] = nullptr;
-  c.updateIndex_ = c.fixedUpdateIndex_ = -1;
-  liveDirty_ = true;
+  Unlist(c);
   Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -233,12 +263,21 @@ void Scene::RunFixedStep(float dt) {
 void Scene::RunFrame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
   RunPendingStarts();
-  const std::size_t n = updates_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // A component enabled again during the pass updates once this frame: it is met again at the end.
+  const long long frame = engine_.time().frameCount;
+  for (std::size_t i = 0; i < updates_.size(); ++i) {
     Component* c = updates_[i];
-    if (c && c->started_) Guard(*c, "Update", [&] { c->Update(); });
+    if (!c || !c->started_ || c->updatedFrame_ == frame) continue;
+    c->updatedFrame_ = frame;
+    Guard(*c, "Update", [&] { c->Update(); });
   }
-  routines_.Tick(engine_.time().time);
+  routines_.Tick(routineClock());
+  // Components enabled by the late updates wait for the next frame.
+  const std::size_t n = lateUpdates_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = lateUpdates_[i];
+    if (c && c->started_) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+  }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
 }
 
@@ -247,9 +286,15 @@ static void Compact(std::vector<Component*>& list, int Component::*index) {
   for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
 }
 
+RoutineClock Scene::routineClock() const {
+  const Time& t = engine_.time();
+  return {t.time, t.unscaledTime, t.frameCount};
+}
+
 void Scene::CompactLive() {
   if (!liveDirty_) return;
   Compact(updates_, &Component::updateIndex_);
+  Compact(lateUpdates_, &Component::lateUpdateIndex_);
   Compact(fixedUpdates_, &Component::fixedUpdateIndex_);
   liveDirty_ = false;
 }
@@ -258,6 +303,10 @@ void Scene::CompactLive() {
 
 void Scene::Destroy(GameObject* object, double delaySeconds) {
   if (!object || object->destroyPending_ || object == root_.get()) return;
+  if (object->scene_ != this) {
+    log().Error("Destroy: \"" + object->name + "\" is a template or belongs to another scene; it stays");
+    return;
+  }
   if (delaySeconds > 0) {
     timedDestroy_.push_back({object, engine_.time().time + delaySeconds});
     return;
@@ -277,42 +326,95 @@ void Scene::EndOfFrame() {
       ++i;
     }
   }
-  // OnDestroy may destroy more objects; those go in the same frame.
+  // A removed component's OnDestroy may remove more; an object already gone took its own along.
+  while (!pendingRemoval_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingRemoval_);
+    for (const Ref<Component>& entry : batch) {
+      if (Component* c = entry.get()) RemoveComponentNow(*c);
+    }
+  }
+  // OnDestroy may destroy more objects; those go in the same frame. Entries are references:
+  // an object freed with an earlier one (moved under it by an OnDestroy) reads as gone.
   while (!pendingDestroy_.empty()) {
-    std::vector<GameObject*> batch;
+    std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
-    // An object whose ancestor also goes is freed with that ancestor.
-    std::vector<GameObject*> tops;
-    for (GameObject* o : batch) {
+    for (const Ref<GameObject>& entry : batch) {
+      GameObject* o = entry.get();
+      if (!o) continue;
+      // An object whose ancestor also goes is freed with that ancestor.
       bool ancestorGoes = false;
       for (Transform* p = o->transform().parent(); p && !ancestorGoes; p = p->parent()) {
         ancestorGoes = p->gameObject()->destroyPending_;
       }
-      if (!ancestorGoes) tops.push_back(o);
+      if (!ancestorGoes) DestroyNow(*o);
     }
-    for (GameObject* o : tops) DestroyNow(*o);
   }
   CompactLive();
 }
 
+// Every OnDisable and OnDestroy of the subtree runs before any system hears that an object goes,
+// and what those calls started (routines, components, children) goes with the subtree.
 void Scene::TearDown(GameObject& object) {
-  if (running_ && object.activeInHierarchy()) Deactivate(object);
-  for (const auto& child : object.transform_.children_) TearDown(*child);
+  for (bool calledSome = true; calledSome;) {
+    if (running_ && object.activeInHierarchy()) Deactivate(object, true);
+    calledSome = CallOnDestroy(object);
+  }
+  Release(object);
+}
+
+bool Scene::CallOnDestroy(GameObject& object) {
+  bool called = false;
+  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+    called = CallOnDestroy(*object.transform_.children_[i]) || called;
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.awakened_ || c.destroyCalled_) continue;
+    c.destroyCalled_ = true;
+    called = true;
+    if (c.live_) DisableComponent(c);
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  return called;
+}
+
+void Scene::Release(GameObject& object) {
+  object.tornDown_ = true;
+  for (const auto& child : object.transform_.children_) Release(*child);
   for (const auto& c : object.components_) {
     routines_.StopAll(c.get());
-    if (c->live_) DisableComponent(*c);
+    if (c->live_) Unlist(*c);
     if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
-    if (c->awakened_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(object);
   std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return t.object == &object; });
 }
 
+void Scene::RemoveComponentAtEndOfFrame(Component& c) {
+  if (c.removePending_) return;
+  c.removePending_ = true;
+  pendingRemoval_.emplace_back(&c);
+}
+
+void Scene::RemoveComponentNow(Component& c) {
+  if (c.live_) DisableComponent(c);
+  if (c.awakened_ && !c.destroyCalled_) {
+    c.destroyCalled_ = true;
+    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  if (c.live_) DisableComponent(c);  // its OnDestroy enabled it again
+  routines_.StopAll(&c);
+  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  GameObject& object = *c.gameObject_;
+  std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &c; });
+  ++object.componentsVersion_;
+  CompactLive();
+}
+
 void Scene::DestroyNow(GameObject& object) {
   TearDown(object);
-  std::unique_ptr<GameObject> freed = object.transform_.Detach();
-  // Pending entries of objects in the freed subtree would dangle.
-  std::erase_if(pendingDestroy_, [&](GameObject* o) { return o->transform().IsChildOf(freed->transform()); });
+  object.transform_.Detach();  // frees the subtree
   CompactLive();
 }
 

@@ -102,6 +102,7 @@ class Scene {
   }
 
   RoutineScheduler& routines() { return routines_; }
+  RoutineClock routineClock() const;
 
   // ---- changes ----
   // Counts the changes of the tree that can move, show or hide something: activation, components
@@ -128,7 +129,9 @@ class Scene {
   void ObjectAdded(GameObject& object);
   void ComponentAdded(Component& component);
   void EnableComponent(Component& component);
+  void Unlist(Component& component);
   void DisableComponent(Component& component);
+  void RemoveComponentAtEndOfFrame(Component& component);
 
   // Runs one engine call into a component; an exception is logged and the game goes on.
   template <class F>
@@ -145,11 +148,14 @@ class Scene {
     return true;
   }
   void Activate(GameObject& object);
-  void Deactivate(GameObject& object);
+  void Deactivate(GameObject& object, bool tearingDown);
   void RunPendingStarts();
   void DestroyNow(GameObject& object);
   void TearDown(GameObject& object);
+  bool CallOnDestroy(GameObject& object);
+  void Release(GameObject& object);
   void CompactLive();
+  void RemoveComponentNow(Component& component);
   void LogFailure(Component& component, const char* call, const char* what);
 
   Engine& engine_;
@@ -160,9 +166,11 @@ class Scene {
   RoutineScheduler routines_;
   // Live components whose class has an Update, and those with a FixedUpdate, in enabling order.
   std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> startQueue_;
-  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingRemoval_;
   struct TimedDestroy {
     GameObject* object;
     double at;

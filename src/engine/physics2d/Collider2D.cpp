@@ -9,12 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "engine/physics2d/Placement.h"
+#include "engine/physics2d/SceneToBox2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
-
-// Box2D cannot make a polygon or a circle without area; a zero size or scale gets this much.
-static constexpr float kMinExtent = 0.001f;
 
 static Matrix4 LocalMatrix(const Transform& t) {
   Matrix4 m = glm::mat4_cast(t.localRotation());
@@ -179,32 +176,4 @@ void Collider2D::DestroyFixture() {
   fixture_->GetBody()->DestroyFixture(fixture_);
   fixture_ = nullptr;
   if (attached_) attached_->ApplyMass();
-}
-
-// ---- shapes ----
-
-void BoxCollider2D::Reflect(FieldVisitor& v) {
-  Collider2D::Reflect(v);
-  v("size", size);
-}
-
-const b2Shape& BoxCollider2D::MakeShape(const Frame& frame, b2PolygonShape& polygon,
-                                        b2CircleShape&) const {
-  const float hx = std::max(std::abs(size.x * frame.scale.x) * 0.5f, kMinExtent);
-  const float hy = std::max(std::abs(size.y * frame.scale.y) * 0.5f, kMinExtent);
-  polygon.SetAsBox(hx, hy, ToB2(CenterIn(frame)), frame.angle);
-  return polygon;
-}
-
-void CircleCollider2D::Reflect(FieldVisitor& v) {
-  Collider2D::Reflect(v);
-  v("radius", radius);
-}
-
-const b2Shape& CircleCollider2D::MakeShape(const Frame& frame, b2PolygonShape&,
-                                           b2CircleShape& circle) const {
-  const float scale = std::max(std::abs(frame.scale.x), std::abs(frame.scale.y));
-  circle.m_p = ToB2(CenterIn(frame));
-  circle.m_radius = std::max(std::abs(radius) * scale, kMinExtent);
-  return circle;
 }

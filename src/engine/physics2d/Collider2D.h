@@ -55,6 +55,8 @@ class Collider2D : public Component {
                                    b2CircleShape& circle) const = 0;
   // offset, scaled and turned into the body's frame.
   Vector2 CenterIn(const Frame& frame) const;
+  // Box2D cannot make a polygon or a circle without area; a zero size or scale gets this much.
+  static constexpr float kMinExtent = 0.001f;
 
  private:
   friend class Physics2DWorld;
@@ -81,28 +83,4 @@ class Collider2D : public Component {
   bool live_ = false;        // enabled on an active object: kept up to date before each step
   Key key_{};
   std::uint64_t placementStamp_ = 0;
-};
-
-// A rectangle of size (width, height) in the object's space.
-class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
- public:
-  Vector2 size{1, 1};
-  void Reflect(FieldVisitor& v) override;
-
- protected:
-  std::array<float, kParams> ShapeParams() const override { return {size.x, size.y, 0}; }
-  const b2Shape& MakeShape(const Frame& frame, b2PolygonShape& polygon,
-                           b2CircleShape& circle) const override;
-};
-
-// A circle; a non-uniform scale takes the larger of x and y.
-class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
- public:
-  float radius = 0.5f;
-  void Reflect(FieldVisitor& v) override;
-
- protected:
-  std::array<float, kParams> ShapeParams() const override { return {radius, 0, 0}; }
-  const b2Shape& MakeShape(const Frame& frame, b2PolygonShape& polygon,
-                           b2CircleShape& circle) const override;
 };

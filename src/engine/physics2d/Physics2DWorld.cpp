@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/Placement.h"
+#include "engine/physics2d/SceneToBox2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 
@@ -91,6 +91,17 @@ void Physics2DWorld::Listener::BeginContact(b2Contact* contact) {
                            fa->IsSensor() || fb->IsSensor()});
 }
 
+void Physics2DWorld::Listener::EndContact(b2Contact* contact) {
+  // Ends outside a step come from a fixture freed or switched off: no exit is reported for those.
+  if (!owner_.stepping_) return;
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+  auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+  if (!a || !b) return;
+  owner_.ended_.push_back({a, b, fa->IsSensor() || fb->IsSensor()});
+}
+
 void Physics2DWorld::FixedStep(float dt) {
   // Bodies first (their settings and placement), then the colliders, which may make bodies.
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PreStep(dt);
@@ -99,7 +110,10 @@ void Physics2DWorld::FixedStep(float dt) {
   }
 
   begun_.clear();
+  ended_.clear();
+  stepping_ = true;
   world_.Step(dt, velocityIterations, positionIterations);
+  stepping_ = false;
   ++stepCount_;
 
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PostStep();
@@ -107,17 +121,29 @@ void Physics2DWorld::FixedStep(float dt) {
   // Callbacks may add colliders or switch objects off; the list of this step is kept apart.
   std::vector<BeginContact> contacts;
   contacts.swap(begun_);
+  std::vector<EndContact> ends;
+  ends.swap(ended_);
+  for (const EndContact& c : ends) Deliver(c);
   for (const BeginContact& c : contacts) Deliver(c);
+}
+
+void Physics2DWorld::Deliver(const EndContact& contact) {
+  if (Collider2D* a = contact.a.get(); a && contact.b) {
+    DeliverTo(*a, *contact.b, {0, 0}, {0, 0}, contact.trigger, Call::Exit);
+  }
+  if (Collider2D* b = contact.b.get(); b && contact.a) {
+    DeliverTo(*b, *contact.a, {0, 0}, {0, 0}, contact.trigger, Call::Exit);
+  }
 }
 
 void Physics2DWorld::Deliver(const BeginContact& contact) {
   // Colliders stay allocated until the end of the frame, whatever the callbacks do.
-  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger);
-  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger);
+  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger, Call::Enter);
+  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger, Call::Enter);
 }
 
 void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity,
-                               Vector2 otherVelocity, bool trigger) {
+                               Vector2 otherVelocity, bool trigger, Call call) {
   GameObject* receivers[2] = {self.gameObject(), nullptr};
   if (Rigidbody2D* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) {
     receivers[1] = rb->gameObject();
@@ -137,10 +163,14 @@ void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 self
     for (std::size_t i = 0; i < receiver->components().size(); ++i) {
       if (receiver->destroyPending() || !receiver->activeInHierarchy()) break;
       Component& c = *receiver->components()[i];
-      if (trigger) {
+      if (trigger && call == Call::Enter) {
         scene_.Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(&other); });
-      } else {
+      } else if (trigger) {
+        scene_.Guard(c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(&other); });
+      } else if (call == Call::Enter) {
         scene_.Guard(c, "OnCollisionEnter2D", [&] { c.OnCollisionEnter2D(collision); });
+      } else {
+        scene_.Guard(c, "OnCollisionExit2D", [&] { c.OnCollisionExit2D(collision); });
       }
     }
   }

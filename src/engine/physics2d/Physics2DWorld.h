@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Math.h"
 
@@ -28,14 +29,19 @@ class Rigidbody2D;
 //     side is a trigger (OnTriggerEnter2D with the other collider), else a collision
 //     (OnCollisionEnter2D). A side's receivers are the components of the collider's object and,
 //     when the collider sits on a child of its body's object, also those of the body's object,
-//     as in Unity. Disabled components receive too (Unity does so, to let a script enable itself
-//     in response). Nothing is delivered to an object that is inactive or already destroyed
-//     (destroyPending()) when its turn comes, so a callback that destroys or hides an object
-//     stops the deliveries to it at once. Exit callbacks are not made.
+//     so that a body made of parts hears of every part's contacts. Disabled components receive
+//     too, so that a script can enable itself in response. Nothing is delivered to an object that
+//     is inactive or already destroyed (destroyPending()) when its turn comes, so a callback that
+//     destroys or hides an object stops the deliveries to it at once.
+//  5. Contacts that ended in the step are delivered first, the same way, as OnTriggerExit2D and
+//     OnCollisionExit2D (the collision's velocity is zero). A contact that ends because a
+//     collider is destroyed or switched off reports no exit.
 //
 // A collider on an object with no Rigidbody2D on itself or an ancestor gets a static body of its
 // own, which follows the object. Box2D rules apply: kinematic and static bodies touch only dynamic
-// ones. Deactivating an object switches its bodies off (b2Body::SetEnabled); destroying it frees
+// ones. So a body that code moves and that must hear of static or kinematic colliders (a token
+// dodging obstacles that move by transform) is a dynamic body with gravityScale 0: it is moved by
+// its transform or its velocity as a kinematic one would be, and reports both kinds of contact. Deactivating an object switches its bodies off (b2Body::SetEnabled); destroying it frees
 // them, in the components' OnDestroy (ObjectDestroyed catches the rest). A body on a child of
 // another body's object follows its parent's moves as teleports: nest bodies only when the parent
 // does not move by physics.
@@ -75,6 +81,7 @@ class Physics2DWorld final : public SceneSystem {
    public:
     explicit Listener(Physics2DWorld& owner) : owner_(owner) {}
     void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
 
    private:
     Physics2DWorld& owner_;
@@ -86,9 +93,18 @@ class Physics2DWorld final : public SceneSystem {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
 
+  // A contact that ended in the step; either side may be gone by its turn.
+  struct EndContact {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    bool trigger;
+  };
+  enum class Call { Enter, Exit };
+
   void Deliver(const BeginContact& contact);
+  void Deliver(const EndContact& contact);
   void DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity, Vector2 otherVelocity,
-                 bool trigger);
+                 bool trigger, Call call);
 
   Scene& scene_;
   b2World world_;
@@ -96,5 +112,7 @@ class Physics2DWorld final : public SceneSystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;  // every collider that woke, until it is destroyed
   std::vector<BeginContact> begun_;
+  std::vector<EndContact> ended_;
+  bool stepping_ = false;
   long long stepCount_ = 0;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "engine/physics2d/Placement.h"
+#include "engine/physics2d/SceneToBox2D.h"
 
 
 static b2BodyType BodyTypeOf(RigidbodyType2D type) {

@@ -15,7 +15,7 @@ enum class ForceMode2D { Force, Impulse };
 // rides on it) first wakes, at the object's world placement; it is enabled while the component is
 // enabled on an active object and simulated is set, and freed when the object is destroyed.
 //
-// The fields are plain data, as in Unity: the world reads them before each step, so a change
+// The fields are plain data: the world reads them before each step, so a change
 // (bodyType from Kinematic to Dynamic, gravityScale, simulated, ...) takes effect at the next
 // step. velocity and angularVelocity are written back after each step; a value code sets
 // reaches the body before the next step.

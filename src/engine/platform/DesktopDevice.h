@@ -4,8 +4,8 @@
 
 #include "engine/platform/Device.h"
 
-// The English name of a language, as a phone reports it to the game (the names of Unity's
-// SystemLanguage: "Belarusian", "English", "Chinese", "SerboCroatian", ...), from either
+// The English name of a language, as a phone reports it to the game ("Belarusian", "English",
+// "Chinese", "SerboCroatian", ...), from either
 //  - a locale: "be_BY.UTF-8", "be_BY", "be", "pt-BR", "sr_RS@latin" (the ISO 639-1 code decides;
 //    the few legacy codes "iw", "in", "mo", "sh" count too), or
 //  - a value that already is such a name, in any letter case ("belarusian" -> "Belarusian").

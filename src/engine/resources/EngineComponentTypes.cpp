@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/physics2d/Collider2D.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -21,5 +23,6 @@ void RegisterEngineComponentTypes(ComponentRegistry& registry) {
   registry.Register<ParticleSystem>();
   registry.Register<RectTransform>();
   registry.Register<Rigidbody2D>();
+  registry.Register<SpriteRenderer>();
   registry.Register<Text>();
 }

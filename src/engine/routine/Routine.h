@@ -3,13 +3,17 @@
 // scene time. A routine runs at once up to its first co_await; it ends when its body returns,
 // or when its owner's object is destroyed or deactivated, or when the scene is left.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class Routine {
  public:
   struct promise_type {
     double waitSeconds = 0;
+    bool realtime = false;         // waitSeconds are unscaled seconds
+    std::function<bool()> until;   // WaitUntil's condition, checked once a frame
     std::exception_ptr error;
 
     Routine get_return_object() {
@@ -47,17 +51,52 @@ class Routine {
   Handle handle_;
 };
 
-// co_await WaitForSeconds(s): resume on the first frame at which s seconds of scene time passed.
+// Names one started routine, to stop it; zero names none.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// Every wait ends in a later frame than the one it began in.
+
+// co_await WaitForSeconds{s}: resume on the first frame at which s seconds of scene time passed.
 struct WaitForSeconds {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
+  void await_suspend(Routine::Handle h) const noexcept { Wait(h.promise(), seconds, false); }
+  void await_resume() const noexcept {}
+  static void Wait(Routine::promise_type& p, double s, bool realtime) {
+    p.waitSeconds = s;
+    p.realtime = realtime;
+    p.until = nullptr;
+  }
+};
+
+// co_await WaitForSecondsRealtime{s}: as WaitForSeconds, in unscaled time (it runs on while the
+// game is frozen by a time scale of 0).
+struct WaitForSecondsRealtime {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    WaitForSeconds::Wait(h.promise(), seconds, true);
+  }
   void await_resume() const noexcept {}
 };
 
-// co_await NextFrame(): resume in the next frame.
+// co_await NextFrame{}: resume in the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = 0; }
+  void await_suspend(Routine::Handle h) const noexcept { WaitForSeconds::Wait(h.promise(), 0, false); }
+  void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil{condition}: resume in the first later frame in which condition() is true.
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) {
+    WaitForSeconds::Wait(h.promise(), 0, false);
+    h.promise().until = condition;
+  }
   void await_resume() const noexcept {}
 };

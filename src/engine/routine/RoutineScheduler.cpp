@@ -5,21 +5,45 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 // Scene time is summed from frame lengths; a wait that is due up to this much later still counts.
 static constexpr double kTimeSlack = 1e-6;
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
-
-void RoutineScheduler::Start(Component* owner, Routine routine, double now) {
-  Routine::Handle h = routine.Release();
-  if (!h) return;
-  entries_.push_back({owner, h, now, false, false});
-  Resume(entries_.size() - 1, now);
+RoutineScheduler::~RoutineScheduler() {
+  StopEverything();
 }
 
-bool RoutineScheduler::Resume(std::size_t index, double now) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine,
+                                      const RoutineClock& clock) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  const std::uint64_t id = ++lastId_;
+  entries_.push_back({owner, h, id, clock.time, clock.frame, false, false, false});
+  Resume(entries_.size() - 1, clock);
+  return {id};
+}
+
+std::string RoutineScheduler::OwnerName(const Entry& e) {
+  const Component* owner = e.owner.get();
+  if (!owner) return "a destroyed component";
+  return owner->TypeName() +
+         (owner->gameObject() ? " on \"" + owner->gameObject()->name + "\"" : "");
+}
+
+void RoutineScheduler::Fail(Entry& e, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    log_.Error("routine of " + OwnerName(e) + " failed: " + ex.what());
+  } catch (...) {
+    log_.Error("routine of " + OwnerName(e) + " failed");
+  }
+  Finish(e);
+}
+
+bool RoutineScheduler::Resume(std::size_t index, const RoutineClock& clock) {
   entries_[index].running = true;
   Routine::Handle h = entries_[index].handle;
   h.resume();
@@ -27,22 +51,33 @@ bool RoutineScheduler::Resume(std::size_t index, double now) {
   Entry& e = entries_[index];
   e.running = false;
   if (h.promise().error) {
-    try {
-      std::rethrow_exception(h.promise().error);
-    } catch (const std::exception& ex) {
-      log_.Error(std::string("routine of ") + e.owner->TypeName() + " failed: " + ex.what());
-    } catch (...) {
-      log_.Error(std::string("routine of ") + e.owner->TypeName() + " failed");
-    }
-    Finish(e);
+    Fail(e, h.promise().error);
     return false;
   }
   if (h.done() || e.stopRequested) {
     Finish(e);
     return false;
   }
-  e.wakeAt = now + h.promise().waitSeconds;
+  e.realtime = h.promise().realtime;
+  e.wakeAt = (e.realtime ? clock.unscaledTime : clock.time) + h.promise().waitSeconds;
+  e.waitFrame = clock.frame;
   return true;
+}
+
+bool RoutineScheduler::Due(Entry& e, const RoutineClock& clock) {
+  if (e.waitFrame == clock.frame) return false;
+  if ((e.realtime ? clock.unscaledTime : clock.time) + kTimeSlack < e.wakeAt) return false;
+  std::function<bool()>& until = e.handle.promise().until;
+  if (!until) return true;
+  bool met = false;
+  try {
+    met = until();
+  } catch (...) {
+    Fail(e, std::current_exception());
+    return false;
+  }
+  if (met) until = nullptr;
+  return met;
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
@@ -52,9 +87,20 @@ void RoutineScheduler::Finish(Entry& entry) {
   dirty_ = true;
 }
 
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  for (Entry& e : entries_) {
+    if (e.id != handle.id || !e.handle) continue;
+    if (e.running) {
+      e.stopRequested = true;  // destroyed when it next suspends
+    } else {
+      Finish(e);
+    }
+  }
+}
+
 void RoutineScheduler::StopAll(Component* owner) {
   for (Entry& e : entries_) {
-    if (e.owner != owner || !e.handle) continue;
+    if (e.owner.get() != owner || !e.handle) continue;
     if (e.running) {
       e.stopRequested = true;  // destroyed when it next suspends
     } else {
@@ -65,17 +111,23 @@ void RoutineScheduler::StopAll(Component* owner) {
 
 void RoutineScheduler::StopEverything() {
   for (Entry& e : entries_) {
-    if (e.handle && !e.running) Finish(e);
-    else if (e.handle) e.stopRequested = true;
+    if (e.handle && !e.running)
+      Finish(e);
+    else if (e.handle)
+      e.stopRequested = true;
   }
   Compact();
 }
 
-void RoutineScheduler::Tick(double now) {
+void RoutineScheduler::Tick(const RoutineClock& clock) {
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (entries_[i].handle && !entries_[i].running && entries_[i].wakeAt <= now + kTimeSlack) {
-      Resume(i, now);
+    Entry& e = entries_[i];
+    if (!e.handle || e.running) continue;
+    if (!e.owner) {
+      Finish(e);  // its owner went without stopping it
+    } else if (Due(e, clock)) {
+      Resume(i, clock);
     }
   }
   Compact();

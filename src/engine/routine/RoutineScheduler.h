@@ -1,10 +1,20 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
 class Component;
 class Log;
+
+// The clocks a routine can wait on, and the frame, read once a frame.
+struct RoutineClock {
+  double time = 0;          // scene time
+  double unscaledTime = 0;  // real time
+  long long frame = 0;
+};
 
 class RoutineScheduler {
  public:
@@ -13,28 +23,37 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  // Runs the routine up to its first wait, then keeps it until it is due.
-  void Start(Component* owner, Routine routine, double now);
+  // Runs the routine up to its first wait, then keeps it until it is due. A wait never ends in
+  // the frame it began in: NextFrame and WaitForSeconds{0} resume in the next one.
+  RoutineHandle Start(Component* owner, Routine routine, const RoutineClock& clock);
+  void Stop(RoutineHandle handle);
   void StopAll(Component* owner);
   void StopEverything();
   // Resumes every routine whose wait has passed.
-  void Tick(double now);
+  void Tick(const RoutineClock& clock);
   std::size_t count() const;
 
  private:
   struct Entry {
-    Component* owner;
+    Ref<Component> owner;  // a routine never outlives its owner
     Routine::Handle handle;
+    std::uint64_t id;
     double wakeAt;
+    long long waitFrame;  // the frame in which the wait began
+    bool realtime;        // wakeAt is in unscaled time
     bool running;
     bool stopRequested;
   };
   // Resumes the entry at index; returns false when it is finished.
-  bool Resume(std::size_t index, double now);
+  bool Resume(std::size_t index, const RoutineClock& clock);
+  bool Due(Entry& entry, const RoutineClock& clock);
   void Finish(Entry& entry);
+  void Fail(Entry& entry, std::exception_ptr error);
+  static std::string OwnerName(const Entry& entry);
   void Compact();
 
   Log& log_;
   std::vector<Entry> entries_;
+  std::uint64_t lastId_ = 0;
   bool dirty_ = false;
 };

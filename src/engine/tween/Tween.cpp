@@ -11,7 +11,13 @@ static constexpr double kEndSlack = 1e-9;
 static constexpr double kEndless = 1e300;
 
 Tween::Tween(GameObject* target, float seconds, Ease ease)
-    : duration_(std::max(0.0f, seconds)), target_(target), ease_(ease) {}
+    : duration_(std::max(0.0f, seconds)), target_(target), targetRef_(target), ease_(ease) {}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+  assert(!begun_ && !sequence_ && "the clock is chosen before the tween first advances, on the whole sequence");
+  unscaled_ = unscaled;
+  return *this;
+}
 
 Tween& Tween::SetEase(Ease ease) {
   ease_ = ease;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
 class GameObject;
@@ -40,6 +41,10 @@ class Tween {
   // Called once, when the last loop ends; never for a tween that is killed, nor for a tween that
   // is part of a sequence (give the sequence the callback). It may start and kill tweens.
   Tween& OnComplete(std::function<void()> callback);
+  // Runs on unscaled time: it plays on while a time scale of 0 freezes the game. Set in the frame
+  // the tween is made.
+  Tween& SetUnscaled(bool unscaled = true);
+  bool unscaled() const { return unscaled_; }
 
   TweenHandle handle() const { return {slot_ + 1, generation_}; }
   // The object whose destruction kills the tween (and the sequence that holds it); null for a
@@ -75,6 +80,7 @@ class Tween {
 
   double duration_;  // one loop; a sequence's grows as parts are appended
   GameObject* target_;
+  Ref<GameObject> targetRef_;  // a tween never reaches into a target that is gone
   Ease ease_;
   LoopType loopType_ = LoopType::Restart;
   int loops_ = 1;
@@ -82,10 +88,12 @@ class Tween {
 
   // ---- kept by the manager ----
   TweenSequence* sequence_ = nullptr;  // the sequence this tween is part of
-  double startTime_ = 0;               // scene time of its start
+  double startTime_ = 0;          // scene time of its start (unscaled time, once begun unscaled)
+  double unscaledStartTime_ = 0;  // unscaled time of its start
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   long long loop_ = 0;  // the loop shown last
   bool begun_ = false;
+  bool unscaled_ = false;
   bool ended_ = false;  // completed or killed; freed at the end of the manager's update
 };

@@ -41,6 +41,8 @@ Tween& TweenManager::Adopt(std::unique_ptr<Tween> tween) {
   t.slot_ = slot;
   t.generation_ = slots_[slot].generation;
   t.startTime_ = SceneTime();
+  const Time& time = scene_.engine().time();
+  t.unscaledStartTime_ = time.unscaledTime - (time.time - t.startTime_);
   slots_[slot].tween = std::move(tween);
   playing_.push_back(&t);
   if (t.target_) byTarget_.emplace(t.target_, &t);
@@ -146,6 +148,7 @@ void TweenManager::AfterUpdate(float) {
   // Scene time itself rather than a sum of dt: a tween made during this frame's updates started
   // at this frame's time and has not advanced yet.
   const double now = scene_.engine().time().time;
+  const double unscaledNow = scene_.engine().time().unscaledTime;
   std::size_t begin = 0;
   for (int round = 0; round < kMaxRoundsPerUpdate && begin < playing_.size(); ++round) {
     const std::size_t end = playing_.size();
@@ -154,7 +157,8 @@ void TweenManager::AfterUpdate(float) {
       if (t->sequence_) {
         dirty_ = true;  // a part of a sequence made since the last update: it leaves playing_
       } else if (!t->ended_) {
-        Advance(*t, now);
+        if (t->unscaled_ && !t->begun_) t->startTime_ = t->unscaledStartTime_;
+        Advance(*t, t->unscaled_ ? unscaledNow : now);
       }
     }
     begin = end;
@@ -162,22 +166,36 @@ void TweenManager::AfterUpdate(float) {
   if (dirty_) Compact();
 }
 
+// Destruction kills a target's tweens; this holds even for a target freed some other way.
+bool TweenManager::TargetsLive(const Tween& tween) {
+  if (tween.target() && !tween.targetRef_) return false;
+  for (const Tween* part : tween.parts()) {
+    if (!TargetsLive(*part)) return false;
+  }
+  return true;
+}
+
 void TweenManager::Advance(Tween& tween, double now) {
+  if (!TargetsLive(tween)) {
+    End(tween);
+    return;
+  }
   tween.BeginOnce();  // a sequence lays out its parts, which fixes its length
   const double total = tween.totalDuration();
   const double elapsed = now - tween.startTime_;
   const bool done = elapsed >= total - kEndSlack;
   tween.GoTo(done ? total : elapsed);
-  if (done) Complete(tween);
+  if (done) Complete(tween, now);
 }
 
-void TweenManager::Complete(Tween& tween) {
+void TweenManager::Complete(Tween& tween, double now) {
   End(tween);
   if (!tween.onComplete_) return;
   // Moved out: the callback owns its captures while it runs, whatever it does to its tween.
   std::function<void()> callback = std::move(tween.onComplete_);
   inCallback_ = true;
-  callbackTime_ = tween.startTime_ + tween.totalDuration();
+  // On scene time, however long ago on the tween's own clock the tween ended.
+  callbackTime_ = scene_.engine().time().time - (now - (tween.startTime_ + tween.totalDuration()));
   try {
     callback();
   } catch (const std::exception& e) {

@@ -31,7 +31,7 @@ class Scene;
 //
 // Lifetime: destroying a target (at the end of the frame, for every object of the freed tree)
 // kills its tweens, and any sequence that holds one, without their callbacks. A tween whose target
-// is inactive keeps playing, as in common tween libraries: hiding a panel half-way through its
+// is inactive keeps playing: hiding a panel half-way through its
 // slide must not leave it stuck half-way when it is shown again.
 class TweenManager final : public SceneSystem {
  public:
@@ -78,7 +78,8 @@ class TweenManager final : public SceneSystem {
   Tween& Adopt(std::unique_ptr<Tween> tween);
   double SceneTime() const;
   void Advance(Tween& tween, double now);
-  void Complete(Tween& tween);
+  void Complete(Tween& tween, double now);
+  static bool TargetsLive(const Tween& tween);
   void End(Tween& tween);
   void Unregister(Tween& tween);
   void Free(Tween& tween);

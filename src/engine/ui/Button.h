@@ -10,5 +10,5 @@ class Button : public ComponentOf<Button, Selectable> {
     Selectable::Reflect(v);
     v("onClick", onClick);
   }
-  void Tap() override { onClick.Invoke(); }
+  void Tap() override { LogSkippedListeners(onClick.Invoke(), "onClick"); }
 };

@@ -6,7 +6,8 @@
 // - listeners added by code (AddListener): removed by RemoveListener / RemoveAllListeners, not
 //   copied by Instantiate.
 // Invoke calls the persistent listeners first, then the others, each in the order added. A listener
-// added or removed during Invoke takes effect from the next Invoke.
+// added or removed during Invoke takes effect from the next Invoke. A persistent listener whose
+// target was destroyed is skipped; Invoke returns how many were, for the caller to log.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -59,28 +60,34 @@ class Event {
   void RemoveAllListeners() { runtime_.clear(); }
   int listenerCount() const { return static_cast<int>(runtime_.size()); }
 
-  void Invoke(Args... args) const {
+  int Invoke(Args... args) const {
     const std::vector<Persistent> persistent = persistent_;
     const std::vector<Runtime> runtime = runtime_;
+    int skipped = 0;
     for (const Persistent& p : persistent) {
-      if (!p.bound || p.object || p.component) p.call(p.object, p.component, args...);
+      if (p.object.missing() || p.component.missing()) {
+        ++skipped;
+      } else if (!p.bound || p.object || p.component) {
+        p.call(p.object.get(), p.component.get(), args...);
+      }
     }
     for (const Runtime& r : runtime) r.call(args...);
+    return skipped;
   }
 
   // Instantiate: the copy takes the persistent listeners, targets remapped into the copied tree.
   void CopyPersistentFrom(const Event& original, const ObjectRemap& remap) {
     persistent_ = original.persistent_;
     for (Persistent& p : persistent_) {
-      if (p.object) p.object = remap.Map(p.object);
-      if (p.component) p.component = remap.Map(p.component);
+      if (GameObject* o = p.object.get()) p.object = remap.Map(o);
+      if (Component* c = p.component.get()) p.component = remap.Map(c);
     }
   }
 
  private:
   struct Persistent {
-    GameObject* object = nullptr;
-    Component* component = nullptr;
+    Ref<GameObject> object;
+    Ref<Component> component;
     bool bound = false;
     std::function<void(GameObject*, Component*, Args...)> call;
   };
@@ -103,7 +110,17 @@ struct FieldTraits<Event<Args...>> {
   static void Copy(void* dst, const void* src, const ObjectRemap& remap) {
     static_cast<E*>(dst)->CopyPersistentFrom(*static_cast<const E*>(src), remap);
   }
-  static void WriteJson(const void* member, std::string& out) {
+  static GameObject* Object(const void*) { return nullptr; }
+  static Component* ComponentOf(const void*) { return nullptr; }
+  static std::size_t Size(const void*) { return 0; }
+  static FieldRef Element(void*, std::size_t) { return {}; }
+  static void ReflectRecord(void*, FieldVisitor&) {}
+};
+
+template <class... Args>
+struct FieldJson<Event<Args...>> {
+  using E = Event<Args...>;
+  static void Write(const void* member, std::string& out) {
     const E& e = *static_cast<const E*>(member);
     out += "{\"persistentListeners\":";
     WriteJsonInteger(e.persistentListenerCount(), out);
@@ -111,13 +128,8 @@ struct FieldTraits<Event<Args...>> {
     WriteJsonInteger(e.listenerCount(), out);
     out += '}';
   }
-  static GameObject* Object(const void*) { return nullptr; }
-  static Component* ComponentOf(const void*) { return nullptr; }
-  static std::size_t Size(const void*) { return 0; }
-  static FieldRef Element(void*, std::size_t) { return {}; }
-  static void ReflectRecord(void*, FieldVisitor&) {}
   // Listeners are wired in code; a template may not name any.
-  static bool ReadJson(void*, JsonView, const FieldReadContext&, std::string& error) {
+  static bool Read(void*, JsonView, const FieldReadContext&, std::string& error) {
     error = "events are wired in code, not in content";
     return false;
   }

@@ -18,13 +18,13 @@ void RectTransform::Reflect(FieldVisitor& v) {
 
 const RectTransform::Parts& RectTransform::parts() const {
   const GameObject& o = *gameObject();
-  if (partsOf_ != o.components().size()) {
+  if (partsOf_ != o.componentsVersion()) {
     parts_.canvas = FinalComponent<Canvas>(o);
     parts_.fitter = FinalComponent<ContentSizeFitter>(o);
     parts_.group = o.GetComponent<LayoutGroup>();
     parts_.scroll = FinalComponent<ScrollRect>(o);
     parts_.element = FinalComponent<LayoutElement>(o);
-    partsOf_ = o.components().size();
+    partsOf_ = o.componentsVersion();
   }
   return parts_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -79,7 +80,7 @@ class RectTransform final : public ComponentOf<RectTransform> {
   static Placement None() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, nullptr}; }
 
   // The UI components on this object that layout reads (the first of each type, enabled or not).
-  // Objects only gain components while they live, so a change in their number renews the list.
+  // Adding or removing a component renews the list.
   struct Parts {
     Canvas* canvas = nullptr;
     ContentSizeFitter* fitter = nullptr;
@@ -96,5 +97,5 @@ class RectTransform final : public ComponentOf<RectTransform> {
   Vector2 LocalPivot(const Placement& parent) const;
 
   mutable Parts parts_;
-  mutable std::size_t partsOf_ = 0;  // the object's component count when parts_ was read
+  mutable std::uint64_t partsOf_ = 0;  // the object's componentsVersion() when parts_ was read
 };

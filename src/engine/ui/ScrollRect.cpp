@@ -16,7 +16,7 @@ void ScrollRect::Reflect(FieldVisitor& v) {
 }
 
 RectTransform* ScrollRect::viewRect() const {
-  return viewport ? viewport : FinalComponent<RectTransform>(*gameObject());
+  return viewport ? viewport.get() : FinalComponent<RectTransform>(*gameObject());
 }
 
 void ScrollRect::BeginDrag() {

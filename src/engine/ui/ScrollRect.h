@@ -10,9 +10,9 @@ class RectTransform;
 // where its pivot puts it (a pivot at the top: at the top). No inertia.
 class ScrollRect final : public ComponentOf<ScrollRect> {
  public:
-  RectTransform* content = nullptr;
+  Ref<RectTransform> content;
   // Null: this object's box.
-  RectTransform* viewport = nullptr;
+  Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = true;
 

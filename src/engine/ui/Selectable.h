@@ -11,4 +11,8 @@ class Selectable : public Component {
   void Reflect(FieldVisitor& v) override { v("interactable", interactable); }
   // Called by the pointer system on a tap while interactable.
   virtual void Tap() = 0;
+
+ protected:
+  // An event's configured listeners whose targets were destroyed are skipped with a log line.
+  void LogSkippedListeners(int skipped, const char* event) const;
 };

@@ -8,7 +8,7 @@
 class Toggle : public ComponentOf<Toggle, Selectable> {
  public:
   bool isOn = false;
-  Graphic* graphic = nullptr;
+  Ref<Graphic> graphic;
   Event<bool> onValueChanged;
 
   void Reflect(FieldVisitor& v) override {
@@ -24,7 +24,7 @@ class Toggle : public ComponentOf<Toggle, Selectable> {
   void SetIsOn(bool on) {
     if (on == isOn) return;
     SetIsOnWithoutNotify(on);
-    onValueChanged.Invoke(isOn);
+    LogSkippedListeners(onValueChanged.Invoke(isOn), "onValueChanged");
   }
   void SetIsOnWithoutNotify(bool on) {
     isOn = on;
@@ -33,6 +33,6 @@ class Toggle : public ComponentOf<Toggle, Selectable> {
 
  private:
   void ShowState() {
-    if (graphic) graphic->SetEnabled(isOn);
+    if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
   }
 };

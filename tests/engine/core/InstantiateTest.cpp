@@ -6,9 +6,9 @@ class Seller : public ComponentOf<Seller> {
  public:
   int price = 0;
   std::vector<std::string> lines;
-  GameObject* head = nullptr;    // inside the tree: must follow the copy
-  GameObject* counter = nullptr; // outside the tree: stays
-  Head* headPart = nullptr;
+  Ref<GameObject> head;    // inside the tree: must follow the copy
+  Ref<GameObject> counter; // outside the tree: stays
+  Ref<Head> headPart;
   void Reflect(FieldVisitor& v) override {
     v("price", price);
     v("lines", lines);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,212 @@ TEST_F(LifecycleTest, UpdateInheritedFromABaseIsCalledInEnablingOrder) {
   EXPECT_EQ(first->updates, 2);
   EXPECT_EQ(last->updates, 2);
   EXPECT_EQ(calls, (std::vector<std::string>{"base.Update", "base.FixedUpdate", "base.Update"}));
+}
+
+// ---- callbacks that change the tree or the active flags ----
+
+// Records its calls, and runs a hook in any of them.
+class Scripted : public ComponentOf<Scripted> {
+ public:
+  explicit Scripted(std::string name = "") : label(std::move(name)) {}
+  std::string label;
+  std::function<void(Scripted&)> onAwake, onEnable, onUpdate, onDisable, onDestroy;
+  int updates = 0;
+  void Awake() override { Note("Awake", onAwake); }
+  void OnEnable() override { Note("OnEnable", onEnable); }
+  void Start() override { calls.push_back(label + ".Start"); }
+  void Update() override {
+    ++updates;
+    if (onUpdate) onUpdate(*this);
+  }
+  void OnDisable() override { Note("OnDisable", onDisable); }
+  void OnDestroy() override { Note("OnDestroy", onDestroy); }
+  Routine Forever() {
+    for (;;) co_await NextFrame();
+  }
+
+ private:
+  void Note(const char* call, const std::function<void(Scripted&)>& hook) {
+    calls.push_back(label + "." + call);
+    if (hook) hook(*this);
+  }
+};
+
+static Scripted* AddScripted(GameObject* o, std::string label) {
+  return o->AddComponent<Scripted>(std::move(label));
+}
+
+static Scripted* ScriptedOn(Scene& s, const std::string& path) {
+  return s.root()->transform().Find(path)->gameObject()->GetComponent<Scripted>();
+}
+
+struct TreeCase {
+  const char* name;
+  std::function<void(Scene&)> build;
+  // Runs after the scene's first frame; the calls are recorded from here on.
+  std::function<void(Scene&)> act;
+  std::vector<std::string> calls;
+  std::function<void(Scene&)> check;  // after one more frame
+};
+
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+
+class LifecycleTreeTest : public LifecycleTest, public ::testing::WithParamInterface<TreeCase> {};
+
+static const TreeCase kTreeCases[] = {
+    {"ComponentAddedInOnDisableGetsNothingWhileInactive",
+     [](Scene& s) {
+       AddScripted(s.CreateObject("O"), "a")->onDisable = [](Scripted& a) {
+         for (int i = 0; i < 8; ++i) AddScripted(a.gameObject(), "added");
+       };
+     },
+     [](Scene& s) { s.Find("O")->SetActive(false); },
+     {"a.OnDisable"},
+     nullptr},
+    {"ChildLeavingItsParentInOnDisableKeepsRunningAtTheRoot",
+     [](Scene& s) {
+       GameObject* p = s.CreateObject("P");
+       AddScripted(p, "p");
+       AddScripted(s.CreateObject("C1", p), "c1")->onDisable = [](Scripted& c) {
+         c.transform().SetParent(nullptr);
+       };
+       AddScripted(s.CreateObject("C2", p), "c2");
+     },
+     [](Scene& s) { s.Find("P")->SetActive(false); },
+     {"p.OnDisable", "c1.OnDisable", "c1.OnEnable", "c2.OnDisable"},
+     [](Scene& s) {
+       Scripted* c1 = ScriptedOn(s, "C1");
+       const int before = c1->updates;
+       s.engine().Frame(1.0 / 60.0);
+       EXPECT_EQ(c1->updates, before + 1);
+     }},
+    {"SiblingMadeInAChildsOnDestroyGoesWithTheParent",
+     [](Scene& s) {
+       GameObject* p = s.CreateObject("P");
+       AddScripted(p, "p");
+       AddScripted(s.CreateObject("C", p), "c")->onDestroy = [](Scripted& c) {
+         AddScripted(c.scene()->CreateObject("Late", c.transform().parent()->gameObject()), "late");
+       };
+     },
+     [](Scene& s) { s.Destroy(s.Find("P")); },
+     {"p.OnDisable", "c.OnDisable", "c.OnDestroy", "late.Awake", "late.OnEnable", "late.OnDisable",
+      "late.OnDestroy", "p.OnDestroy"},
+     [](Scene& s) { EXPECT_TRUE(s.rootObjects().empty()); }},
+    {"RoutineStartedInOnDestroyIsDropped",
+     [](Scene& s) {
+       AddScripted(s.CreateObject("O"), "o")->onDestroy = [](Scripted& o) {
+         o.StartCoroutine(o.Forever());
+       };
+     },
+     [](Scene& s) { s.Destroy(s.Find("O")); },
+     {"o.OnDisable", "o.OnDestroy"},
+     [](Scene& s) { EXPECT_EQ(s.routines().count(), 0u); }},
+    {"SetActiveFalseInOnEnableStopsTheSetUpOfLaterComponents",
+     [](Scene& s) {
+       GameObject* o = s.CreateObject("O");
+       o->SetActive(false);
+       AddScripted(o, "a")->onEnable = [](Scripted& a) { a.gameObject()->SetActive(false); };
+       AddScripted(o, "b");
+     },
+     [](Scene& s) { s.rootObjects()[0]->SetActive(true); },
+     {"a.Awake", "a.OnEnable", "a.OnDisable"},
+     nullptr},
+    {"SetActiveTrueInOnDisableLeavesTheObjectRunning",
+     [](Scene& s) {
+       GameObject* o = s.CreateObject("O");
+       AddScripted(o, "a")->onDisable = [](Scripted& a) {
+         a.onDisable = nullptr;
+         a.gameObject()->SetActive(true);
+       };
+       AddScripted(o, "b");
+     },
+     [](Scene& s) { s.Find("O")->SetActive(false); },
+     {"a.OnDisable", "a.OnEnable"},
+     [](Scene& s) {
+       for (Scripted* c : s.Find("O")->GetComponents<Scripted>()) EXPECT_EQ(c->updates, 2) << c->label;
+     }},
+    {"ComponentDisabledAndEnabledInAnothersUpdateStillUpdatesThatFrame",
+     [](Scene& s) {
+       GameObject* o = s.CreateObject("O");
+       AddScripted(o, "a")->onUpdate = [](Scripted& a) {
+         Scripted* b = a.gameObject()->GetComponents<Scripted>()[1];
+         b->SetEnabled(false);
+         b->SetEnabled(true);
+       };
+       AddScripted(o, "b");
+     },
+     [](Scene&) {},
+     {"b.OnDisable", "b.OnEnable"},
+     [](Scene& s) {
+       for (Scripted* c : s.Find("O")->GetComponents<Scripted>()) EXPECT_EQ(c->updates, 2) << c->label;
+     }},
+};
+
+TEST_P(LifecycleTreeTest, Case) {
+  const TreeCase& c = GetParam();
+  Scene& s = Load(c.build);
+  Frames(1);
+  calls.clear();
+  c.act(s);
+  Frames(1);
+  EXPECT_EQ(calls, c.calls);
+  if (c.check) c.check(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, LifecycleTreeTest, ::testing::ValuesIn(kTreeCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LifecycleTest, DestroyOfATemplateIsRefusedWithAnErrorLine) {
+  GameObject* tmpl = nullptr;
+  Scene& s = Load([&](Scene& sc) {
+    tmpl = sc.CreateTemplate("Template");
+    tmpl->CreateChild("Part");
+  });
+  s.Destroy(tmpl);
+  s.Destroy(tmpl->transform().GetChild(0)->gameObject());
+  Frames(1);
+  EXPECT_TRUE(log.Contains("Destroy: \"Template\" is a template"));
+  EXPECT_EQ(s.Instantiate(*tmpl)->transform().childCount(), 1);
+}
+
+TEST_F(LifecycleTest, UnloadDropsItsLoadRequestsAndDestroysWhatItsOnDestroyMade) {
+  Load(
+      [](Scene& sc) {
+        AddScripted(sc.CreateObject("O"), "o")->onDestroy = [](Scripted& o) {
+          o.scene()->engine().LoadScene("Third");
+          AddScripted(o.scene()->CreateObject("Late"), "late");
+        };
+      },
+      "First");
+  engine->RegisterScene("Second", [](Scene&) {});
+  engine->RegisterScene("Third", [](Scene&) {});
+  calls.clear();
+  engine->LoadScene("Second");
+  Frames(2);
+  EXPECT_EQ(engine->scene()->name(), "Second");
+  EXPECT_EQ(calls, (std::vector<std::string>{"o.OnDisable", "o.OnDestroy", "late.Awake",
+                                             "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, RemovedComponentGoesAtTheEndOfTheFrameAfterItsCalls) {
+  Scene& s = Load([](Scene& sc) {
+    GameObject* o = sc.CreateObject("O");
+    AddScripted(o, "a");
+    AddScripted(o, "b")->onDestroy = [](Scripted& b) { b.StartCoroutine(b.Forever()); };
+  });
+  GameObject* o = s.Find("O");
+  Scripted* b = o->GetComponents<Scripted>()[1];
+  Ref<Scripted> removed = b;
+  calls.clear();
+  o->RemoveComponent(b);
+  o->RemoveComponent(b);  // twice is once
+  EXPECT_EQ(o->components().size(), 2u) << "it stays until the frame ends";
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+  EXPECT_TRUE(removed.missing());
+  EXPECT_EQ(o->components().size(), 1u);
+  EXPECT_EQ(s.routines().count(), 0u);
+  EXPECT_TRUE(o->RemoveComponent<Scripted>());
+  Frames(1);
+  EXPECT_FALSE(o->RemoveComponent<Scripted>());
 }

@@ -23,8 +23,8 @@ class Product : public ComponentOf<Product> {
   bool xRotation = false;
   Vector3 offset{0, 0, 0};
   std::vector<int> steps;
-  Smoke* smoke = nullptr;
-  GameObject* target = nullptr;
+  Ref<Smoke> smoke;
+  Ref<GameObject> target;
   void Reflect(FieldVisitor& v) override {
     v("info", info);
     v("rotationRate", rotationRate);

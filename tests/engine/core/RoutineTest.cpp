@@ -43,3 +43,98 @@ TEST_F(EngineFixture, RoutineEndsWithItsScene) {
   Frames(1);
   EXPECT_EQ(engine->scene()->routines().count(), 0u);
 }
+
+// A zero wait, started from Start or Update, resumes in a later frame than the one it began in.
+class Waiter : public ComponentOf<Waiter> {
+ public:
+  std::vector<long long> resumedIn;
+  bool fromStart = true;
+  void Start() override {
+    if (fromStart) StartCoroutine(Wait(true));
+  }
+  void Update() override {
+    if (!fromStart && !started_) {
+      started_ = true;
+      StartCoroutine(Wait(false));
+    }
+  }
+  Routine Wait(bool nextFrame) {
+    const long long began = scene()->engine().time().frameCount;
+    if (nextFrame) {
+      co_await NextFrame{};
+    } else {
+      co_await WaitForSeconds{0};
+    }
+    resumedIn.push_back(scene()->engine().time().frameCount - began);
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(EngineFixture, ZeroWaitsResumeInTheNextFrame) {
+  Waiter* fromStart = nullptr;
+  Waiter* fromUpdate = nullptr;
+  Load([&](Scene& sc) {
+    GameObject* late = sc.CreateObject("S");
+    late->SetActive(false);  // its Start runs in a frame, not in the load
+    fromStart = late->AddComponent<Waiter>();
+    fromUpdate = sc.CreateObject("U")->AddComponent<Waiter>();
+    fromUpdate->fromStart = false;
+  });
+  fromStart->gameObject()->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(fromStart->resumedIn, std::vector<long long>{1});
+  EXPECT_EQ(fromUpdate->resumedIn, std::vector<long long>{1});
+}
+
+class Counter : public ComponentOf<Counter> {
+ public:
+  int scaled = 0, realtime = 0, untilMet = 0;
+  bool gate = false;
+  Routine Scaled() {
+    co_await WaitForSeconds{1};
+    ++scaled;
+  }
+  Routine Realtime() {
+    co_await WaitForSecondsRealtime{1};
+    ++realtime;
+  }
+  Routine Until() {
+    co_await WaitUntil{[this] { return gate; }};
+    ++untilMet;
+  }
+};
+
+TEST_F(EngineFixture, FrozenTimeHoldsSceneWaitsAndLetsRealtimeWaitsEnd) {
+  Counter* c = nullptr;
+  Load([&](Scene& sc) { c = sc.CreateObject("C")->AddComponent<Counter>(); });
+  c->StartCoroutine(c->Scaled());
+  c->StartCoroutine(c->Realtime());
+  engine->SetTimeScale(0);
+  Frames(90);
+  EXPECT_EQ(c->scaled, 0);
+  EXPECT_EQ(c->realtime, 1);
+  engine->SetTimeScale(1);
+  Frames(60);
+  EXPECT_EQ(c->scaled, 1);
+}
+
+TEST_F(EngineFixture, OneRoutineStopsByItsHandleAndWaitUntilWaitsForItsCondition) {
+  Counter* c = nullptr;
+  Load([&](Scene& sc) { c = sc.CreateObject("C")->AddComponent<Counter>(); });
+  const RoutineHandle stopped = c->StartCoroutine(c->Scaled());
+  c->StartCoroutine(c->Realtime());
+  c->StartCoroutine(c->Until());
+  c->StopCoroutine(stopped);
+  c->StopCoroutine(stopped);  // twice is harmless
+  Frames(120);
+  EXPECT_EQ(c->scaled, 0);
+  EXPECT_EQ(c->realtime, 1);
+  EXPECT_EQ(c->untilMet, 0);
+  c->gate = true;
+  EXPECT_EQ(c->untilMet, 0) << "checked in the frames, not when the condition changes";
+  Frames(1);
+  EXPECT_EQ(c->untilMet, 1);
+  EXPECT_EQ(engine->scene()->routines().count(), 0u);
+}

@@ -1,6 +1,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 TEST(MaterialTest, KeywordsAreEnabledOnceAndDisabled) {
@@ -73,4 +74,23 @@ TEST_F(EngineFixture, ParticleSystemPlaysForItsDurationOnSceneTime) {
   auto* off = hidden->GetComponent<ParticleSystem>();
   off->Play();
   EXPECT_FALSE(off->isPlaying()) << "inactive objects play nothing";
+}
+
+TEST_F(EngineFixture, SpritesDrawBySortingOrderThenSceneOrder) {
+  Scene& s = Load([](Scene& sc) {
+    auto add = [&](const char* name, int order) {
+      auto* r = sc.CreateObject(name)->AddComponent<SpriteRenderer>();
+      r->sortingOrder = order;
+      return r;
+    };
+    add("Token", 10);
+    add("Background", -5);
+    add("ObstacleA", 0);
+    add("ObstacleB", 0);
+    add("Hidden", 20)->gameObject()->SetActive(false);
+    add("Off", 30)->SetEnabled(false);
+  });
+  std::vector<std::string> names;
+  for (SpriteRenderer* r : SpritesInDrawOrder(s)) names.push_back(r->gameObject()->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Background", "ObstacleA", "ObstacleB", "Token"}));
 }

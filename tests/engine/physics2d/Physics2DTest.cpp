@@ -16,12 +16,18 @@ class ContactLog : public ComponentOf<ContactLog> {
   bool destroyOthers = false;
   void OnTriggerEnter2D(Collider2D* other) override {
     triggers.push_back(other->gameObject()->tag);
+    if (keepOrder) exits.push_back("+" + other->gameObject()->tag);
     if (destroyOthers) scene()->Destroy(other->gameObject());
   }
   void OnCollisionEnter2D(const Collision2D& c) override {
     collisions.push_back(c.gameObject->tag);
+    if (keepOrder) exits.push_back("+" + c.gameObject->tag);
     last = c;
   }
+  std::vector<std::string> exits;  // "-Tag" for exits, and "+Tag" for enters when keepOrder
+  bool keepOrder = false;
+  void OnTriggerExit2D(Collider2D* other) override { exits.push_back("-" + other->gameObject()->tag); }
+  void OnCollisionExit2D(const Collision2D& c) override { exits.push_back("-" + c.gameObject->tag); }
 };
 
 static GameObject* Ball(Scene& s, Vector2 at, const std::string& tag = "Player") {
@@ -269,4 +275,38 @@ TEST_F(Physics2DTest, AnImpulseRightAfterSwitchingToDynamicIsKept) {
   EXPECT_NEAR(rb->velocity.y, 5, 1e-4) << "mass 1";
   Seconds(0.2);
   EXPECT_GT(s.Find("Ball")->transform().position().y, 0.5f);
+}
+
+// The dodging game's rule: a token moved by code that must meet static and kinematic obstacles is
+// a dynamic trigger with no gravity.
+TEST_F(Physics2DTest, DynamicTriggerWithoutGravityEntersAndLeavesStaticAndKinematicColliders) {
+  Scene& s = Load([](Scene& sc) {
+    GameObject* token = Ball(sc, {-3, 0}, "Token");
+    token->GetComponent<Rigidbody2D>()->gravityScale = 0;
+    token->GetComponent<CircleCollider2D>()->isTrigger = true;
+    token->GetComponent<ContactLog>()->keepOrder = true;
+    Box(sc, "Wall", {0, 0}, {1, 1}, false);
+    GameObject* moving = Box(sc, "Obstacle", {3, 0}, {1, 1}, false);
+    moving->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+  });
+  GameObject* token = s.Find("Ball");
+  for (float x = -3; x <= 6; x += 0.25f) {
+    token->transform().SetPosition({x, 0, 0});
+    Frames(2);
+  }
+  EXPECT_EQ(LogOf(s, "Ball").exits, (std::vector<std::string>{"+Wall", "-Wall", "+Obstacle", "-Obstacle"}));
+  EXPECT_EQ(LogOf(s, "Wall").exits, std::vector<std::string>{"-Token"});
+}
+
+TEST_F(Physics2DTest, CollisionExitWhenABodyLeavesTheFloor) {
+  Scene& s = Load([](Scene& sc) {
+    Ball(sc, {0, 1})->GetComponent<ContactLog>()->keepOrder = true;
+    Box(sc, "Floor", {0, 0}, {10, 1}, false);
+  });
+  Seconds(0.5);
+  EXPECT_EQ(LogOf(s, "Ball").exits, std::vector<std::string>{"+Floor"});
+  s.Find("Ball")->transform().SetPosition({0, 5, 0});
+  Frames(2);
+  EXPECT_EQ(LogOf(s, "Ball").exits, (std::vector<std::string>{"+Floor", "-Floor"}));
+  EXPECT_EQ(LogOf(s, "Floor").exits, std::vector<std::string>{"-Player"});
 }

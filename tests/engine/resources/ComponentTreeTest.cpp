@@ -11,8 +11,8 @@
 class TreeSpinner : public ComponentOf<TreeSpinner> {
  public:
   float rate = 3;
-  BoxCollider* grip = nullptr;
-  GameObject* cap = nullptr;
+  Ref<BoxCollider> grip;
+  Ref<GameObject> cap;
   void Reflect(FieldVisitor& v) override {
     v("rate", rate);
     v("grip", grip);

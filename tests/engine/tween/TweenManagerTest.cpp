@@ -183,3 +183,51 @@ TEST_F(TweenTest, InactiveTargetsKeepPlaying) {
   Seconds(0.5);
   EXPECT_EQ(panel->transform().localPosition(), Vector3(0, 100, 0));
 }
+
+TEST_F(TweenTest, TweenThatAParentsOnDestroyStartsOnItsChildGoesWithTheChild) {
+  struct Closer : ComponentOf<Closer> {
+    void OnDestroy() override {
+      GameObject* child = transform().GetChild(0)->gameObject();
+      scene()->System<TweenManager>().LocalMove(child, {0, 5, 0}, 1.0f);
+    }
+  };
+  GameObject* parent = scene.CreateObject("Panel");
+  parent->CreateChild("Label");
+  parent->AddComponent<Closer>();
+  scene.Destroy(parent);
+  Frames(1);
+  EXPECT_EQ(tweens.count(), 0u);
+  Frames(60);  // would move a freed child
+}
+
+TEST_F(TweenTest, FrozenTimeHoldsSceneTweensAndPlaysUnscaledOnes) {
+  GameObject* game = scene.CreateObject("Game");
+  GameObject* advert = scene.CreateObject("Advert");
+  tweens.LocalMove(game, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+  bool shown = false;
+  tweens.LocalMove(advert, {0, 10, 0}, 1.0f).SetEase(Ease::Linear).SetUnscaled().OnComplete([&] {
+    shown = true;
+  });
+  engine->SetTimeScale(0);
+  Frames(30);
+  EXPECT_NEAR(game->transform().localPosition().y, 0, 1e-4);
+  EXPECT_NEAR(advert->transform().localPosition().y, 5, 1e-3);
+  Frames(30);
+  EXPECT_TRUE(shown);
+  engine->SetTimeScale(1);
+  Frames(30);
+  EXPECT_NEAR(game->transform().localPosition().y, 5, 1e-3);
+}
+
+TEST_F(TweenTest, TweenOfATargetFreedOutsideTheSceneEndsWithoutTouchingIt) {
+  auto loose = std::make_unique<GameObject>("Loose", nullptr);  // no scene tells the tweens
+  bool completed = false;
+  tweens.Sequence()
+      .Append(tweens.LocalMove(loose.get(), {0, 1, 0}, 1.0f))
+      .OnComplete([&] { completed = true; });
+  tweens.LocalScale(loose.get(), {2, 2, 2}, 1.0f);
+  loose.reset();
+  Frames(90);
+  EXPECT_EQ(tweens.count(), 0u);
+  EXPECT_FALSE(completed);
+}

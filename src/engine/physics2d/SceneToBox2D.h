@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the physics components: how a Transform maps to a 2D placement, and how the system
-// tells that code moved an object.
+// Between the scene and Box2D, shared by the physics components: how a Transform maps to a 2D
+// placement, vectors each way, and the stamp by which the system tells that code moved an object.
 #include <box2d/b2_math.h>
 
 #include <cmath>
