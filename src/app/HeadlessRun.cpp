@@ -15,17 +15,7 @@
 #include "engine/platform/Log.h"
 #include "scenes/Scenes.h"
 
-int RunHeadless(const CommandLine& line) {
-  std::ifstream scriptFile;
-  if (line.script) {
-    scriptFile.open(*line.script);
-    if (!scriptFile) {
-      std::cerr << "mistmarket: cannot read script " << *line.script << "\n";
-      return 2;
-    }
-  }
-  std::istream& script = line.script ? static_cast<std::istream&>(scriptFile) : std::cin;
-
+HeadlessPlatformOptions ScriptedRunOptions(const CommandLine& line) {
   const std::uint64_t seed = line.seed ? *line.seed : ClockSeed();
   if (!line.seed) std::cout << "seed " << seed << "\n";
 
@@ -43,6 +33,21 @@ int RunHeadless(const CommandLine& line) {
   options.language = line.language ? *line.language : LocaleFromEnvironment();
   if (line.platform == "android") options.runtimePlatform = RuntimePlatform::Android;
   if (line.platform == "ios") options.runtimePlatform = RuntimePlatform::IPhonePlayer;
+  return options;
+}
+
+int RunHeadless(const CommandLine& line) {
+  std::ifstream scriptFile;
+  if (line.script) {
+    scriptFile.open(*line.script);
+    if (!scriptFile) {
+      std::cerr << "mistmarket: cannot read script " << *line.script << "\n";
+      return 2;
+    }
+  }
+  std::istream& script = line.script ? static_cast<std::istream&>(scriptFile) : std::cin;
+
+  const HeadlessPlatformOptions options = ScriptedRunOptions(line);
   HeadlessPlatform platform(options);
 
   Engine engine(platform.platform());
@@ -51,6 +56,6 @@ int RunHeadless(const CommandLine& line) {
 
   ScriptDriver::Hooks hooks;
   hooks.saveRecord = SaveRecordOf;
-  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout, hooks);
+  ScriptDriver driver(engine, platform.log(), options.dataDir, std::cout, hooks);
   return driver.Run(script) ? 0 : 1;
 }

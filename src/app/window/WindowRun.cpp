@@ -7,14 +7,12 @@
 #include <memory>
 
 #include "app/AppName.h"
+#include "app/HeadlessRun.h"
 #include "app/ScriptDriver.h"
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/ClockSeed.h"
-#include "engine/platform/DesktopDevice.h"
-#include "engine/platform/DesktopFolders.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Log.h"
@@ -60,22 +58,9 @@ static int RunScript(const CommandLine& line) {
     std::cerr << "mistmarket: cannot read script " << *line.script << "\n";
     return 2;
   }
-  const std::uint64_t seed = line.seed ? *line.seed : ClockSeed();
-  if (!line.seed) std::cout << "seed " << seed << "\n";
   StderrLog startupLog;
-  FolderOverrides overrides;
-  if (line.dataDir) overrides.dataDir = *line.dataDir;
-  if (line.assetsDir) overrides.assetsDir = *line.assetsDir;
-  const Folders folders = DesktopFolders(overrides, kAppName, startupLog);
-
   // The headless services, so that a script's run is the same each time; only the picture is new.
-  HeadlessPlatformOptions options;
-  options.seed = seed;
-  options.dataDir = folders.persistentDataPath;
-  options.assetsDir = folders.assetsPath;
-  options.language = line.language ? *line.language : LocaleFromEnvironment();
-  if (line.platform == "android") options.runtimePlatform = RuntimePlatform::Android;
-  if (line.platform == "ios") options.runtimePlatform = RuntimePlatform::IPhonePlayer;
+  const HeadlessPlatformOptions options = ScriptedRunOptions(line);
   // A script runs faster than real time: its sound stays the headless record, never heard.
   HeadlessPlatform platform(options);
   ShakeVibration shake;
@@ -83,7 +68,7 @@ static int RunScript(const CommandLine& line) {
 
   WindowOptions window;
   window.vsync = false;  // scene time is the driver's; the wall clock need not hold it back
-  std::unique_ptr<GameView> view = GameView::Open(window, FontPath(folders.assetsPath), startupLog);
+  std::unique_ptr<GameView> view = GameView::Open(window, FontPath(options.assetsDir), startupLog);
   if (!view) return 1;
 
   Engine engine(platform.platform());
@@ -105,7 +90,7 @@ static int RunScript(const CommandLine& line) {
     if (!engine.scene()) return "no scene is loaded";
     return view->Screenshot(*engine.scene(), file);
   };
-  ScriptDriver driver(engine, platform.log(), folders.persistentDataPath, std::cout, hooks);
+  ScriptDriver driver(engine, platform.log(), options.dataDir, std::cout, hooks);
   return driver.Run(script) ? 0 : 1;
 }
 
