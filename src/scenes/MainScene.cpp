@@ -24,6 +24,7 @@
 #include "state/SaveData.h"
 
 static constexpr int kSlotsPerShelf = 6;
+static constexpr int kStartingMoney = 300;  // the cheapest bottles cost 100 and 250
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
@@ -57,6 +58,11 @@ void BuildMainScene(Scene& scene) {
   // The store loads the record before the catalogue rebuilds the shelves from it.
   GameObject* game = scene.CreateObject("GameState");
   auto* store = game->AddComponent<SaveData>();
+  // A new player can buy a first bottle at once, and hears and feels the game.
+  store->startingRecord.money = kStartingMoney;
+  store->startingRecord.sound = true;
+  store->startingRecord.music = true;
+  store->startingRecord.vibration = true;
   auto* catalogue = game->AddComponent<Load>();
   catalogue->contentTypes = &ContentTypes();
   catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;
