@@ -84,6 +84,8 @@ void BuildMainScene(Scene& scene) {
   GameObject* languagePanel = BuildLanguagePanel(canvas, languages);
   GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);
   EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
+  // The language panel opens over every button of the room, the shop's included.
+  languagePanel->transform().SetAsLastSibling();
   // A shelf takes no tap while a panel is open over the room.
   for (ShelfController* shelf : shelves) {
     shelf->eventPanel = events->_panelEvent;
