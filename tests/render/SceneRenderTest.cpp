@@ -69,6 +69,12 @@ TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   const Rect window = BoxOf("EventCanvas/EventPanel/EventWindow");
   EXPECT_GT(ColourVariety(panel, window), 4);
   EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/Description"), IsLight), 200);
+  // Both buttons read their words from the first frame the panel shows: light on the outlined
+  // refuse button, dark on the filled accept button.
+  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/RefuseButton/Label"), IsLight), 60);
+  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/AcceptButton/Label"),
+                        [](Color c) { return Distance(c, kNight) < 0.15f; }),
+            60);
 
   Tap("EventCanvas/EventPanel/EventWindow/AcceptButton");
   const Picture popup = Shot("event_popup");
