@@ -96,8 +96,9 @@ static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   GameObject* view = UiImage(panel, "ItemView", "view_backdrop", {0, 0}, kPanelSize)->gameObject();
   auto* behaviour = view->AddComponent<ItemView>();
   UiImage(view, "Stand", "view_stand", {0, -620}, {700, 160});
-  UiButton(view, "CloseButton", "button_close", {440, 770}, {140, 140})
-      ->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });
+  Button* close = UiButton(view, "CloseButton", "button_close", {440, 770}, {140, 140});
+  close->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });
+  UiIcon(close->gameObject(), "icon_close", 80);
   shop->textItem = UiText(view, "ItemName", "", {0, 560}, {900, 120});
   shop->textItem->fontSize = 64;
   shop->itemView = view;
@@ -131,6 +132,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
     s.gameObject()->SetActive(false);
     s.ClearAll();
   });
+  UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
 
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
@@ -145,7 +147,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;
   donate->transform().SetAsLastSibling();
-  UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120})
-      ->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+  Button* closeDonate = UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120});
+  closeDonate->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+  UiIcon(closeDonate->gameObject(), "icon_close", 70);
   return panel;
 }
