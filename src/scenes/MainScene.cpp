@@ -69,9 +69,9 @@ void BuildMainScene(Scene& scene) {
   catalogue->liquidTag = "LiquidSlot";
   catalogue->vapeTag = "VapeSlot";
   catalogue->liquidParent = BuildShelf(scene, "LiquidShelf", "LiquidSlot", catalogue->liquidTag,
-                                        kLiquidShelfHeight, kLiquidSlotScale);
+                                       kLiquidShelfHeight, kLiquidSlotScale);
   catalogue->vapeParent = BuildShelf(scene, "VapeShelf", "VapeSlot", catalogue->vapeTag,
-                                      kVapeShelfHeight, kVapeSlotScale);
+                                     kVapeShelfHeight, kVapeSlotScale);
 
   const SceneAudio audio = BuildAudio(scene);
 

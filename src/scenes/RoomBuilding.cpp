@@ -56,7 +56,8 @@ GameObject* BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   Piece(room, "Floor", "plane", kFloor, {0, kFloorHeight, -3}, {9, 1, 9});
   Piece(room, "BackWall", "box", kWall, {0, 2.4f, kBackWallZ + 0.1f}, {9, 7, 0.2f});
-  Glow(Piece(room, "Sign", "box", kAccent2, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.02f}, {1.6f, 0.06f, 0.04f}));
+  Glow(Piece(room, "Sign", "box", kAccent2, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.02f},
+             {1.6f, 0.06f, 0.04f}));
   BuildBoard(room, "LiquidBoard", kLiquidShelfHeight);
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
 

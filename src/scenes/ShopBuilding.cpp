@@ -98,21 +98,27 @@ static constexpr float kViewProductY = -80;
 static constexpr float kCopyY = -526;
 
 // A point of the panel (from its centre) in the view's own units.
-static Vector2 InView(Vector2 panelPoint) { return panelPoint / kViewUnit; }
+static Vector2 InView(Vector2 panelPoint) {
+  return panelPoint / kViewUnit;
+}
 
 // Over the whole panel, its backdrop keeping taps off the cards: the stand the product turns on,
 // the close control and the name. The view's box is the panel's, its origin (the pivot) far above
 // it, where the enlarged units put the product's copy at kViewProductY.
 static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   const float originY = kViewProductY - kCopyY * kViewUnit;
-  GameObject* view = UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kPanelSize / kViewUnit)->gameObject();
+  GameObject* view =
+      UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kPanelSize / kViewUnit)
+          ->gameObject();
   auto* rect = view->GetComponent<RectTransform>();
   rect->SetPivot({0.5f, (originY + kPanelSize.y / 2) / kPanelSize.y});
   view->transform().SetLocalScale({kViewUnit, kViewUnit, 1});
   const Vector3 ownScale{1 / kViewUnit, 1 / kViewUnit, 1};
   auto* behaviour = view->AddComponent<ItemView>();
   // A modest stand just under the largest product.
-  UiImage(view, "Stand", "view_stand", InView({0, -330}), {440, 70})->transform().SetLocalScale(ownScale);
+  UiImage(view, "Stand", "view_stand", InView({0, -330}), {440, 70})
+      ->transform()
+      .SetLocalScale(ownScale);
   Button* close = UiButton(view, "CloseButton", "button_close", InView({440, 770}), {140, 140});
   close->transform().SetLocalScale(ownScale);
   close->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });

@@ -44,8 +44,9 @@ static GameObject* ShelfOf(const std::vector<GameObject*>& slots) {
   return slots.at(0)->transform().parent()->gameObject();
 }
 
-static GameObject* ShelfButton(GameObject* parent, std::string name, const char* sprite, const char* icon,
-                               float x, ShelfController* shelf, void (ShelfController::*action)()) {
+static GameObject* ShelfButton(GameObject* parent, std::string name, const char* sprite,
+                               const char* icon, float x, ShelfController* shelf,
+                               void (ShelfController::*action)()) {
   GameObject* button = UiImage(parent, std::move(name), sprite, {x, 0}, {360, 160})->gameObject();
   UiIcon(button, icon, 100);
   button->AddComponent<Button>()->onClick.AddPersistentListener(
@@ -87,11 +88,10 @@ static ShelfController* BuildShelfFocus(const std::vector<GameObject*>& slots, G
   light->SetActive(false);
   controller->gameObjectLight = light;
   GameObject* row = UiBox(buttons, shelf->name + "Buttons", {0, 0}, {1080, 160});
-  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", "icon_close", -300,
-                                        controller, &ShelfController::CloseShelf);
-  controller->clearItem = ShelfButton(row, shelf->name + "Clear", "button_clear", "icon_put_back", 300,
-                                      controller,
-                                      &ShelfController::ClearItem);
+  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", "icon_close",
+                                        -300, controller, &ShelfController::CloseShelf);
+  controller->clearItem = ShelfButton(row, shelf->name + "Clear", "button_clear", "icon_put_back",
+                                      300, controller, &ShelfController::ClearItem);
   controller->parentGameObject = platform;
   return controller;
 }

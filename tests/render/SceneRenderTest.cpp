@@ -33,8 +33,9 @@ TEST_F(RenderFixture, MainSceneShowsTheDisplayWithItsIconsAndNumbers) {
 static auto OfColour(Color material) {
   return [material](Color c) {
     const float dot = c.r * material.r + c.g * material.g + c.b * material.b;
-    const float lengths = std::sqrt((c.r * c.r + c.g * c.g + c.b * c.b) *
-                                    (material.r * material.r + material.g * material.g + material.b * material.b));
+    const float lengths =
+        std::sqrt((c.r * c.r + c.g * c.g + c.b * c.b) *
+                  (material.r * material.r + material.g * material.g + material.b * material.b));
     return Brightness(c) > 0.06f && dot > 0.985f * lengths;
   };
 }
@@ -61,7 +62,8 @@ TEST_F(RenderFixture, StockedShelvesShowEveryProductLargeInItsSlot) {
       EXPECT_LT(at.x, p.width - spacing / 3) << shelf << i;
       if (slot.childCount() == 0) continue;
       ++products;
-      const Color colour = slot.GetChild(0)->gameObject()->GetComponent<MeshRenderer>()->material.color;
+      const Color colour =
+          slot.GetChild(0)->gameObject()->GetComponent<MeshRenderer>()->material.color;
       const Rect square{at.x - spacing / 2, at.y, spacing, spacing};
       EXPECT_GT(CountPixels(p, square, OfColour(colour)), spacing * spacing / 8) << shelf << i;
     }
@@ -115,7 +117,9 @@ TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/Description"), IsLight), 200);
   // Both buttons read their words from the first frame the panel shows: light on the outlined
   // refuse button, dark on the filled accept button.
-  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/RefuseButton/Label"), IsLight), 60);
+  EXPECT_GT(
+      CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/RefuseButton/Label"), IsLight),
+      60);
   EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/AcceptButton/Label"),
                         [](Color c) { return Distance(c, kNight) < 0.15f; }),
             60);
