@@ -84,6 +84,8 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   const int bottle = CountPixels(p, BoxOf("Canvas/ShopPanel/Liquids/Content/#0/Icon"),
                                  [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
   EXPECT_GT(bottle, 100);
+  // The back control shows its arrow, light on the outlined button.
+  EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/BackButton/Icon"), IsLight), 150);
   // Each card's name is written inside its name label.
   for (const char* card : {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
     EXPECT_GT(CountPixels(p, BoxOf(card), IsLight), 15) << card;
@@ -106,6 +108,7 @@ TEST_F(RenderFixture, ProductViewShowsTheProductOverItsStand) {
   const int reddish = CountPixels(p, panel, [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
   EXPECT_GT(reddish, panel.width * panel.height / 200);
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/ItemView/ItemName"), IsLight), 100);
+  EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/ItemView/CloseButton/Icon"), IsLight), 200);
 }
 
 TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
