@@ -97,6 +97,18 @@ void SpriteImage::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
       color);
 }
 
+void SpriteImage::StrokeLine(Vector2 a, Vector2 b, float thickness, Color c) {
+  const Vector2 ab = b - a;
+  const float length2 = std::max(glm::dot(ab, ab), 1e-6f);
+  PaintBySignedDistance(
+      [&](float px, float py) {
+        const Vector2 ap = Vector2{px, py} - a;
+        const float t = std::clamp(glm::dot(ap, ab) / length2, 0.0f, 1.0f);
+        return glm::length(ap - ab * t) - thickness / 2;
+      },
+      c);
+}
+
 void SpriteImage::RoundCorners(float radius) {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   for (int y = 0; y < height_; ++y) {

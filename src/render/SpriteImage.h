@@ -22,6 +22,8 @@ class SpriteImage {
   void FillCircle(float cx, float cy, float radius, Color c);
   void StrokeCircle(float cx, float cy, float radius, float thickness, Color c);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  // A straight stroke from a to b with round ends.
+  void StrokeLine(Vector2 a, Vector2 b, float thickness, Color c);
   // Cuts the whole picture to a rounded rectangle of its own size (corners become clear).
   void RoundCorners(float radius);
 

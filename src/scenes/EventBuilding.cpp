@@ -93,7 +93,8 @@ EventManager* BuildEvents(Scene& scene, GameObject* sound, SaveData* store, Load
   events->parentInfo = UiBox(canvas, "Popups", {0, 560}, {1000, 400});
   events->prefabInfo = BuildPopupTemplate(scene);
 
-  events->audioEvent = BuildSound(sound, "PopupSound", "popup");
+  // Every change of money and reputation shows with the bright sound of coins.
+  events->audioEvent = BuildSound(sound, "PopupSound", "coin");
   events->startEvent = BuildSound(sound, "EventOfferSound", "event_offer");
   return events;
 }

@@ -26,10 +26,15 @@
 static constexpr int kSlotsPerShelf = 6;
 static constexpr int kStartingMoney = 300;  // the cheapest bottles cost 100 and 250
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
+// The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
+// about half a slot's width, a vape to most of it.
+static constexpr float kLiquidSlotScale = 2.2f;
+static constexpr float kVapeSlotScale = 1.2f;
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
 static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, const char* slotName,
-                                           const std::string& tag, float height) {
+                                              const std::string& tag, float height,
+                                              float slotScale) {
   GameObject* shelf = scene.CreateObject(name);
   shelf->transform().SetLocalPosition({0, height, 0});
   std::vector<Ref<GameObject>> slots;
@@ -37,6 +42,7 @@ static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, c
     GameObject* slot = shelf->CreateChild(slotName + std::to_string(i));
     slot->tag = tag;
     slot->transform().SetLocalPosition({(i - (kSlotsPerShelf - 1) / 2.0f) * kSlotSpacing, 0, 0});
+    slot->transform().SetLocalScale({slotScale, slotScale, slotScale});
     slots.push_back(slot);
   }
   return slots;
@@ -45,9 +51,10 @@ static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, c
 void BuildMainScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
-  // Slightly above the shelves and looking a little down, so that the counter fills the lower third.
-  camera->transform().SetLocalPosition({0, 2.0f, -6});
-  camera->transform().SetLocalEulerAngles({5, 0, 0});
+  // Looking a little down at the back wall: the shelves fill the upper two thirds, edge to edge
+  // with every slot in view, and the counter in front of them the lower third.
+  camera->transform().SetLocalPosition({0, 2.2f, -5.9f});
+  camera->transform().SetLocalEulerAngles({12, 0, 0});
   camera->AddComponent<Camera>();
   BuildRoom(scene);
 
@@ -68,8 +75,10 @@ void BuildMainScene(Scene& scene) {
   catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;
   catalogue->liquidTag = "LiquidSlot";
   catalogue->vapeTag = "VapeSlot";
-  catalogue->liquidParent = BuildShelf(scene, "LiquidShelf", "LiquidSlot", catalogue->liquidTag, 1.0f);
-  catalogue->vapeParent = BuildShelf(scene, "VapeShelf", "VapeSlot", catalogue->vapeTag, 2.0f);
+  catalogue->liquidParent = BuildShelf(scene, "LiquidShelf", "LiquidSlot", catalogue->liquidTag,
+                                       kLiquidShelfHeight, kLiquidSlotScale);
+  catalogue->vapeParent = BuildShelf(scene, "VapeShelf", "VapeSlot", catalogue->vapeTag,
+                                     kVapeShelfHeight, kVapeSlotScale);
 
   const SceneAudio audio = BuildAudio(scene);
 

@@ -14,13 +14,10 @@ static constexpr Color kAccent1{0.357f, 0.906f, 0.769f, 1};
 static constexpr Color kAccent2{1.0f, 0.373f, 0.635f, 1};
 static constexpr Color kNight{0.106f, 0.071f, 0.149f, 1};
 
-// The shelves stand at the heights the main scene gives them, their products on top of them.
-static constexpr float kLiquidShelfHeight = 1.0f;
-static constexpr float kVapeShelfHeight = 2.0f;
 static constexpr float kFloorHeight = -0.6f;
 static constexpr float kBackWallZ = 0.55f;
 // The counter runs across the lower third, in front of the shelves and clear of their view.
-static constexpr float kCounterZ = -2.2f;
+static constexpr float kCounterZ = -2.5f;
 static constexpr float kCounterTop = 0.35f;
 
 static Color Dim(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -59,7 +56,8 @@ GameObject* BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   Piece(room, "Floor", "plane", kFloor, {0, kFloorHeight, -3}, {9, 1, 9});
   Piece(room, "BackWall", "box", kWall, {0, 2.4f, kBackWallZ + 0.1f}, {9, 7, 0.2f});
-  Glow(Piece(room, "Sign", "box", kAccent2, {0, 3.35f, kBackWallZ - 0.02f}, {1.6f, 0.06f, 0.04f}));
+  Glow(Piece(room, "Sign", "box", kAccent2, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.02f},
+             {1.6f, 0.06f, 0.04f}));
   BuildBoard(room, "LiquidBoard", kLiquidShelfHeight);
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
 

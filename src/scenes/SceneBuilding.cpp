@@ -29,3 +29,9 @@ Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 pos
 Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
   return UiImage(parent, std::move(name), std::move(sprite), position, size)->gameObject()->AddComponent<Button>();
 }
+
+Image* UiIcon(GameObject* button, std::string sprite, float size) {
+  Image* icon = UiImage(button, "Icon", std::move(sprite), {0, 0}, {size, size});
+  icon->raycastTarget = false;
+  return icon;
+}

@@ -14,5 +14,7 @@ GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector
 Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size);
 // A UI rectangle showing a text.
 Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position, Vector2 size);
+// A square icon centred on a button; taps go through it to the button.
+Image* UiIcon(GameObject* button, std::string sprite, float size);
 // A UI rectangle showing a picture that is a button.
 Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size);

@@ -90,15 +90,41 @@ static GameObject* OrganizationCardTemplate(Scene& scene) {
   return card;
 }
 
+// The copy of a product stands at (x, -526) in the view's own units and is 82 units a metre: the
+// view's units are kViewUnit canvas units, so that the product shows large. Where the product's
+// centre shows, from the panel's centre.
+static constexpr float kViewUnit = 6;
+static constexpr float kViewProductY = -80;
+static constexpr float kCopyY = -526;
+
+// A point of the panel (from its centre) in the view's own units.
+static Vector2 InView(Vector2 panelPoint) {
+  return panelPoint / kViewUnit;
+}
+
 // Over the whole panel, its backdrop keeping taps off the cards: the stand the product turns on,
-// the close control and the name.
+// the close control and the name. The view's box is the panel's, its origin (the pivot) far above
+// it, where the enlarged units put the product's copy at kViewProductY.
 static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
-  GameObject* view = UiImage(panel, "ItemView", "view_backdrop", {0, 0}, kPanelSize)->gameObject();
+  const float originY = kViewProductY - kCopyY * kViewUnit;
+  GameObject* view =
+      UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kPanelSize / kViewUnit)
+          ->gameObject();
+  auto* rect = view->GetComponent<RectTransform>();
+  rect->SetPivot({0.5f, (originY + kPanelSize.y / 2) / kPanelSize.y});
+  view->transform().SetLocalScale({kViewUnit, kViewUnit, 1});
+  const Vector3 ownScale{1 / kViewUnit, 1 / kViewUnit, 1};
   auto* behaviour = view->AddComponent<ItemView>();
-  UiImage(view, "Stand", "view_stand", {0, -620}, {700, 160});
-  UiButton(view, "CloseButton", "button_close", {440, 770}, {140, 140})
-      ->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });
-  shop->textItem = UiText(view, "ItemName", "", {0, 560}, {900, 120});
+  // A modest stand just under the largest product.
+  UiImage(view, "Stand", "view_stand", InView({0, -330}), {440, 70})
+      ->transform()
+      .SetLocalScale(ownScale);
+  Button* close = UiButton(view, "CloseButton", "button_close", InView({440, 770}), {140, 140});
+  close->transform().SetLocalScale(ownScale);
+  close->onClick.AddPersistentListener(behaviour, [](ItemView& v) { v.OnCloseView(); });
+  UiIcon(close->gameObject(), "icon_close", 80);
+  shop->textItem = UiText(view, "ItemName", "", InView({0, 560}), {900, 120});
+  shop->textItem->transform().SetLocalScale(ownScale);
   shop->textItem->fontSize = 64;
   shop->itemView = view;
   view->SetActive(false);
@@ -131,6 +157,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
     s.gameObject()->SetActive(false);
     s.ClearAll();
   });
+  UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
 
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
@@ -145,7 +172,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;
   donate->transform().SetAsLastSibling();
-  UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120})
-      ->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+  Button* closeDonate = UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120});
+  closeDonate->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
+  UiIcon(closeDonate->gameObject(), "icon_close", 70);
   return panel;
 }

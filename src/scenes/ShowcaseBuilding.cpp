@@ -13,9 +13,14 @@
 #include "shop/ShelfController.h"
 #include "state/Load.h"
 
-// The platform stands far below and behind the room so that the inspected copy, which the
-// product places at (0, 8, -27) on it, floats above the shelves and in front of the camera.
-static constexpr Vector3 kPlatformPosition{0, -5.3f, 24};
+// The inspected copy floats at (0, 8, -27) from the platform: the platform lies below and behind
+// the room so that this point is over the round stand in front of the counter.
+static constexpr Vector3 kInspectedAt{0, 0.98f, -3.3f};
+static constexpr Vector3 kPlatformPosition{kInspectedAt.x, kInspectedAt.y - 8, kInspectedAt.z + 27};
+// A round top just under the largest product, on a slim column from the floor.
+static constexpr float kFloor = -0.6f;
+static constexpr float kStandTop = 0.45f;
+static constexpr Color kStandColor{0.18f, 0.549f, 0.584f, 1};
 // Room above each shelf board for the products on it, and its depth.
 static constexpr float kShelfHeight = 0.9f;
 static constexpr float kShelfDepth = 1.0f;
@@ -39,13 +44,24 @@ static GameObject* ShelfOf(const std::vector<Ref<GameObject>>& slots) {
   return slots.at(0)->transform().parent()->gameObject();
 }
 
-static GameObject* ShelfButton(GameObject* parent, std::string name, const char* sprite, float x,
-                               ShelfController* shelf, void (ShelfController::*action)()) {
+static GameObject* ShelfButton(GameObject* parent, std::string name, const char* sprite,
+                               const char* icon, float x, ShelfController* shelf,
+                               void (ShelfController::*action)()) {
   GameObject* button = UiImage(parent, std::move(name), sprite, {x, 0}, {360, 160})->gameObject();
+  UiIcon(button, icon, 100);
   button->AddComponent<Button>()->onClick.AddPersistentListener(
       shelf, [action](ShelfController& s) { (s.*action)(); });
   button->SetActive(false);
   return button;
+}
+
+static void StandPiece(GameObject* stand, const char* name, Vector3 at, Vector3 scale) {
+  GameObject* piece = stand->CreateChild(name);
+  piece->transform().SetLocalPosition(at);
+  piece->transform().SetLocalScale(scale);
+  auto* look = piece->AddComponent<MeshRenderer>();
+  look->mesh = "cylinder";
+  look->material.color = kStandColor;
 }
 
 static GameObject* BuildPlatform(Scene& scene) {
@@ -54,11 +70,10 @@ static GameObject* BuildPlatform(Scene& scene) {
   platform->transform().SetLocalPosition(kPlatformPosition);
   // The platform's own child, always first: the stand the inspected product floats over.
   GameObject* stand = platform->CreateChild("Stand");
-  stand->transform().SetLocalPosition({0, 7.6f, -27});
-  stand->transform().SetLocalScale({0.6f, 0.06f, 0.6f});
-  auto* look = stand->AddComponent<MeshRenderer>();
-  look->mesh = "cylinder";
-  look->material.color = {0.18f, 0.549f, 0.584f, 1};
+  stand->transform().SetLocalPosition(Vector3{0, kStandTop, kInspectedAt.z} - kPlatformPosition);
+  StandPiece(stand, "Top", {0, -0.03f, 0}, {0.46f, 0.06f, 0.46f});
+  StandPiece(stand, "Column", {0, (kFloor - kStandTop) / 2, 0}, {0.12f, kStandTop - kFloor, 0.12f});
+  StandPiece(stand, "Foot", {0, kFloor - kStandTop + 0.02f, 0}, {0.32f, 0.04f, 0.32f});
   return platform;
 }
 
@@ -73,10 +88,10 @@ static ShelfController* BuildShelfFocus(const std::vector<Ref<GameObject>>& slot
   light->SetActive(false);
   controller->gameObjectLight = light;
   GameObject* row = UiBox(buttons, shelf->name + "Buttons", {0, 0}, {1080, 160});
-  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", -300,
-                                        controller, &ShelfController::CloseShelf);
-  controller->clearItem = ShelfButton(row, shelf->name + "Clear", "button_clear", 300, controller,
-                                      &ShelfController::ClearItem);
+  controller->closeButton = ShelfButton(row, shelf->name + "Close", "button_close", "icon_close",
+                                        -300, controller, &ShelfController::CloseShelf);
+  controller->clearItem = ShelfButton(row, shelf->name + "Clear", "button_clear", "icon_put_back",
+                                      300, controller, &ShelfController::ClearItem);
   controller->parentGameObject = platform;
   return controller;
 }

@@ -159,11 +159,11 @@ TEST_F(EventsFixture, AcceptingShowsOnePopupPerChangedNumberMoneyFirst) {
     start.vibration = true;
     vibration.Reset();
     EventManager& events = Offered(start);
-    const int playsBefore = audio.PlayCount("popup");
+    const int playsBefore = audio.PlayCount("coin");
     events._acceptButton->onClick.Invoke();
     EXPECT_EQ(Popups(events), c.popups);
     EXPECT_EQ(vibration.count(), static_cast<int>(c.popups.size()));
-    EXPECT_EQ(audio.PlayCount("popup") - playsBefore, static_cast<int>(c.popups.size()));
+    EXPECT_EQ(audio.PlayCount("coin") - playsBefore, static_cast<int>(c.popups.size()));
   }
 }
 

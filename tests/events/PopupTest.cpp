@@ -26,7 +26,7 @@ TEST_F(PopupTest, AChangeOfNothingMakesNoPopupNoSoundAndNoVibration) {
   events.UpdateInfo(Resource::rutation, 0);
   events.UpdateInfo(static_cast<Resource>(2), 50);
   EXPECT_EQ(Children(events), 1);
-  EXPECT_EQ(audio.PlayCount("popup"), 0);
+  EXPECT_EQ(audio.PlayCount("coin"), 0);
   EXPECT_EQ(vibration.count(), 0);
 }
 
@@ -51,7 +51,7 @@ TEST_F(PopupTest, ThePictureTellsTheKindAndTheTextCarriesTheSign) {
     EXPECT_EQ(last.localScale(), (Vector3{4.5f, 4.5f, 4.5f})) << c.shown;
   }
   EXPECT_EQ(Children(events), 1 + 5);
-  EXPECT_EQ(audio.PlayCount("popup"), 5);
+  EXPECT_EQ(audio.PlayCount("coin"), 5);
 }
 
 TEST_F(PopupTest, VibratesOncePerPopupOnlyWhileVibrationIsOn) {

@@ -90,12 +90,12 @@ TEST_F(IdleFrameAllocationTest, InspectedProductTurning) {
   Start("showcase");
   Run("tap LiquidShelf/LiquidSlot1/#0/Select");
   Run("tap LiquidShelf/LiquidSlot1/#0/Select");
-  Run("press 540 1570");
-  Run("move 540 1580");
+  Run("press 540 580");
+  Run("move 540 590");
   Transform& copy = *engine->scene()->Find("InspectionPlatform")->transform().GetChild(1);
   const Quaternion before = copy.localRotation();
   const long long allocations = AllocationsIn(60, [&](int i) {
-    engine->input().Move({540, 1580 + static_cast<float>(i)});
+    engine->input().Move({540, 590 + static_cast<float>(i)});
   });
   EXPECT_NE(copy.localRotation(), before) << "the copy turned";
   EXPECT_EQ(allocations, 0);

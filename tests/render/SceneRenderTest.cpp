@@ -29,6 +29,48 @@ TEST_F(RenderFixture, MainSceneShowsTheDisplayWithItsIconsAndNumbers) {
   EXPECT_GT(ColourVariety(p, BoxOf("Canvas/Display/RutationFrame")), 3);
 }
 
+// Pixels whose colour points the way of the material's (shading only darkens or lightens it).
+static auto OfColour(Color material) {
+  return [material](Color c) {
+    const float dot = c.r * material.r + c.g * material.g + c.b * material.b;
+    const float lengths =
+        std::sqrt((c.r * c.r + c.g * c.g + c.b * c.b) *
+                  (material.r * material.r + material.g * material.g + material.b * material.b));
+    return Brightness(c) > 0.06f && dot > 0.985f * lengths;
+  };
+}
+
+// Every stocked slot of both shelves is in the picture, and what stands on it covers a fair share
+// of the slot's square (a slot's spacing wide) in its own colour.
+TEST_F(RenderFixture, StockedShelvesShowEveryProductLargeInItsSlot) {
+  Start("stocked");
+  Frames(2);
+  const Picture p = Shot("main_scene_stocked");
+  const Camera* camera = Camera::main(scene());
+  const auto seen = [&](const Transform& t) {
+    const Vector3 s = camera->WorldToScreenPoint(t.position());
+    return Vector2{s.x, s.y} * PictureScale();
+  };
+  int products = 0;
+  for (const char* shelf : {"LiquidShelf", "VapeShelf"}) {
+    const Transform& slots = scene().Find(shelf)->transform();
+    const float spacing = glm::length(seen(*slots.GetChild(1)) - seen(*slots.GetChild(0)));
+    for (int i = 0; i < 6; ++i) {
+      const Transform& slot = *slots.GetChild(i);
+      const Vector2 at = seen(slot);
+      EXPECT_GT(at.x, spacing / 3) << shelf << i;
+      EXPECT_LT(at.x, p.width - spacing / 3) << shelf << i;
+      if (slot.childCount() == 0) continue;
+      ++products;
+      const Color colour =
+          slot.GetChild(0)->gameObject()->GetComponent<MeshRenderer>()->material.color;
+      const Rect square{at.x - spacing / 2, at.y, spacing, spacing};
+      EXPECT_GT(CountPixels(p, square, OfColour(colour)), spacing * spacing / 8) << shelf << i;
+    }
+  }
+  EXPECT_EQ(products, 8);
+}
+
 TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   Start("shop_money");
   Tap("Canvas/ShopButton");
@@ -42,6 +84,8 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   const int bottle = CountPixels(p, BoxOf("Canvas/ShopPanel/Liquids/Content/#0/Icon"),
                                  [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
   EXPECT_GT(bottle, 100);
+  // The back control shows its arrow, light on the outlined button.
+  EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/BackButton/Icon"), IsLight), 150);
   // Each card's name is written inside its name label.
   for (const char* card : {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
     EXPECT_GT(CountPixels(p, BoxOf(card), IsLight), 15) << card;
@@ -57,9 +101,14 @@ TEST_F(RenderFixture, ProductViewShowsTheProductOverItsStand) {
   // The bottle's own red-brown, lit, where the copy stands; the product's name is written.
   GameObject* copy = scene().Find("Canvas/ShopPanel/ItemView")->transform().GetChild(3)->gameObject();
   const Vector3 at = copy->transform().position() * PictureScale();
-  const int reddish = CountPixels(p, Around({at.x, at.y}, 12), [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
-  EXPECT_GT(reddish, 20);
+  // Large and about the panel's middle: the bottle's colour covers a fair share of the view.
+  const Rect panel = BoxOf("Canvas/ShopPanel");
+  EXPECT_NEAR(at.x, panel.x + panel.width / 2, panel.width * 0.05f);
+  EXPECT_NEAR(at.y, panel.y + panel.height / 2, panel.height * 0.1f);
+  const int reddish = CountPixels(p, panel, [](Color c) { return c.r > c.g * 1.6f && c.r > 0.2f; });
+  EXPECT_GT(reddish, panel.width * panel.height / 200);
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/ItemView/ItemName"), IsLight), 100);
+  EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/ItemView/CloseButton/Icon"), IsLight), 200);
 }
 
 TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
@@ -69,6 +118,14 @@ TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   const Rect window = BoxOf("EventCanvas/EventPanel/EventWindow");
   EXPECT_GT(ColourVariety(panel, window), 4);
   EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/Description"), IsLight), 200);
+  // Both buttons read their words from the first frame the panel shows: light on the outlined
+  // refuse button, dark on the filled accept button.
+  EXPECT_GT(
+      CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/RefuseButton/Label"), IsLight),
+      60);
+  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/AcceptButton/Label"),
+                        [](Color c) { return Distance(c, kNight) < 0.15f; }),
+            60);
 
   Tap("EventCanvas/EventPanel/EventWindow/AcceptButton");
   const Picture popup = Shot("event_popup");

@@ -92,6 +92,30 @@ static SpriteImage Arrow(bool right) {
   return a;
 }
 
+// Icons for the outlined buttons, light on the panel fill.
+static SpriteImage CloseCross() {
+  SpriteImage x(64, 64);
+  x.StrokeLine({16, 16}, {48, 48}, 9, Hex(0xF4EEFF));
+  x.StrokeLine({48, 16}, {16, 48}, 9, Hex(0xF4EEFF));
+  return x;
+}
+
+static SpriteImage BackArrow() {
+  SpriteImage a(64, 64);
+  a.StrokeLine({22, 32}, {54, 32}, 9, Hex(0xF4EEFF));
+  a.FillTriangle({6, 32}, {30, 12}, {30, 52}, Hex(0xF4EEFF));
+  return a;
+}
+
+// Putting the inspected product back: an arrow down onto the shelf's board.
+static SpriteImage PutBack() {
+  SpriteImage a(64, 64);
+  a.StrokeLine({32, 6}, {32, 34}, 9, Hex(0xF4EEFF));
+  a.FillTriangle({14, 30}, {50, 30}, {32, 48}, Hex(0xF4EEFF));
+  a.FillRoundedRect(8, 52, 48, 7, 3, Hex(0xF4EEFF));
+  return a;
+}
+
 static SpriteImage Stand() {
   SpriteImage s(128, 48);
   s.FillRoundedRect(2, 8, 124, 38, 19, Hex(0x2E8C95));
@@ -233,5 +257,8 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("icon_view", Eye());
   atlas.Add("arrow_left", Arrow(false));
   atlas.Add("arrow_right", Arrow(true));
+  atlas.Add("icon_close", CloseCross());
+  atlas.Add("icon_back", BackArrow());
+  atlas.Add("icon_put_back", PutBack());
   atlas.Add("view_stand", Stand(), 20);
 }

@@ -316,6 +316,9 @@ void Scene::Destroy(GameObject* object, double delaySeconds) {
 }
 
 void Scene::EndOfFrame() {
+  // What the frame switched on starts before the frame is drawn: a panel shown by a routine
+  // would otherwise show one frame of labels not yet filled in.
+  RunPendingStarts();
   const double now = engine_.time().time;
   for (std::size_t i = 0; i < timedDestroy_.size();) {
     if (timedDestroy_[i].at <= now + 1e-6) {

@@ -66,6 +66,32 @@ TEST_F(LifecycleTest, LateActivationSetsUpAtOnceAndStartsBeforeNextUpdate) {
   EXPECT_EQ(o->GetComponent<Recorder>()->updates, 1);
 }
 
+// Switched on by another component's Update: started when that frame ends, before it is drawn,
+// and updated from the next frame on.
+class Shower : public ComponentOf<Shower> {
+ public:
+  GameObject* target = nullptr;
+  void Update() override {
+    if (target && !target->activeSelf()) target->SetActive(true);
+  }
+  void Reflect(FieldVisitor&) override {}
+};
+
+TEST_F(LifecycleTest, ObjectShownDuringAFrameStartsBeforeTheFrameEnds) {
+  Scene& s = Load([](Scene& sc) {
+    GameObject* panel = sc.CreateObject("Panel");
+    panel->SetActive(false);
+    AddRecorder(panel, "panel");
+    sc.CreateObject("Shower")->AddComponent<Shower>()->target = panel;
+  });
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"panel.Awake", "panel.OnEnable", "panel.Start"}));
+  Recorder* panel = s.Find("Panel")->GetComponent<Recorder>();
+  EXPECT_EQ(panel->updates, 0);
+  Frames(1);
+  EXPECT_EQ(panel->updates, 1);
+}
+
 TEST_F(LifecycleTest, DestroyedChildStaysCountedUntilTheFrameEnds) {
   Scene& s = Load([](Scene& sc) {
     GameObject* parent = sc.CreateObject("Parent");
