@@ -6,11 +6,10 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/picking/Camera.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-
 
 class Spinner : public ComponentOf<Spinner> {
  public:
@@ -76,7 +75,8 @@ static void BM_InstantiateTemplateOf20Objects(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     GameObject* copy = s.Instantiate(*tmpl, container);
     benchmark::DoNotOptimize(copy);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     s.Destroy(copy);
     world.engine->Frame(1.0 / 60.0);
   }

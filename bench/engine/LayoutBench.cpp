@@ -1,5 +1,6 @@
 // The UI layout pass over a panel like the shop's: a scroll view whose content column holds rows
-// of cards, each card a few boxes deep. Run: build/release/bench/engine_bench --benchmark_filter=Layout
+// of cards, each card a few boxes deep. Run: build/release/bench/engine_bench
+// --benchmark_filter=Layout
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,9 +9,9 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/picking/Camera.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -92,7 +93,8 @@ struct LayoutScene {
 
 // One pass over every canvas, as the pointer runs it at the end of each frame.
 static void BM_LayoutPass(benchmark::State& state) {
-  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
   Scene& scene = *ui.engine->scene();
   std::vector<Canvas*> canvases;
   RebuildAllLayouts(scene, canvases);
@@ -102,15 +104,16 @@ static void BM_LayoutPass(benchmark::State& state) {
     RebuildAllLayouts(scene, canvases);
     allocations += AllocationCount() - before;
   }
-  state.counters["allocs_per_pass"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                         static_cast<double>(state.iterations()));
 }
 // 20 rows of 5 cards, 4 boxes deep: about 1,000 boxes.
 BENCHMARK(BM_LayoutPass)->Args({20, 5, 4})->Args({20, 5, 12})->Unit(benchmark::kMicrosecond);
 
 // A whole idle frame of that UI; it should allocate nothing.
 static void BM_LayoutFrame(benchmark::State& state) {
-  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  LayoutScene ui(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                 static_cast<int>(state.range(2)));
   MeasureIdleFrameAllocations(state, *ui.engine);
 }
 BENCHMARK(BM_LayoutFrame)->Args({20, 5, 4})->Unit(benchmark::kMicrosecond);

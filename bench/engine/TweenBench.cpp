@@ -11,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 
-
 static constexpr int kTweens = 1000;
 static constexpr int kPartsPerModel = 10;  // a seller model: a root and its animated parts
 
@@ -82,4 +81,3 @@ static void BM_TweenFrameBaseline(benchmark::State& state) {
   for (auto _ : state) s.engine->Frame(1.0 / 60.0);
 }
 BENCHMARK(BM_TweenFrameBaseline)->Unit(benchmark::kMicrosecond);
-

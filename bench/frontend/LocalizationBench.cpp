@@ -19,13 +19,14 @@
 class LoadedLanguage {
  public:
   explicit LoadedLanguage(int entries, int labels = 0)
-      : root_(std::filesystem::temp_directory_path() / ("mistmarket-l10n-bench-" + std::to_string(getpid()))) {
+      : root_(std::filesystem::temp_directory_path() /
+              ("mistmarket-l10n-bench-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(root_ / "Languages");
     std::string json = "{\"items\":[";
     for (int i = 0; i < entries; ++i) {
       if (i) json += ',';
-      json += "{\"key\":\"Key_" + std::to_string(i) + "\",\"value\":\"A text of a label or a card, number " +
-              std::to_string(i) + "\"}";
+      json += "{\"key\":\"Key_" + std::to_string(i) +
+              "\",\"value\":\"A text of a label or a card, number " + std::to_string(i) + "\"}";
     }
     json += "]}";
     std::ofstream(root_ / "Languages" / "en_US.json", std::ios::binary) << json;
@@ -51,7 +52,9 @@ class LoadedLanguage {
     engine_.reset();
     std::filesystem::remove_all(root_);
   }
-  LocalizationManager& manager() { return *engine_->scene()->FindObjectOfType<LocalizationManager>(); }
+  LocalizationManager& manager() {
+    return *engine_->scene()->FindObjectOfType<LocalizationManager>();
+  }
 
  private:
   std::filesystem::path root_;

@@ -5,12 +5,18 @@
 
 static std::atomic<long long> gAllocations{0};
 
-long long RenderAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+long long RenderAllocationCount() {
+  return gAllocations.load(std::memory_order_relaxed);
+}
 
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}

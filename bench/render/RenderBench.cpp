@@ -17,14 +17,16 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 
-// Heap allocations of this process so far, through the replaced operator new of RenderAllocations.cpp.
+// Heap allocations of this process so far, through the replaced operator new of
+// RenderAllocations.cpp.
 long long RenderAllocationCount();
 
 static double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 // The game as a player starts it, stocked, in a window of the default size.
@@ -67,8 +69,8 @@ class DrawnGame {
   }
 
  private:
-  std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() / ("mistmarket-render-bench-" + std::to_string(::getpid()));
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                               ("mistmarket-render-bench-" + std::to_string(::getpid()));
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<GameView> view_;
   std::unique_ptr<Engine> engine_;

@@ -17,7 +17,8 @@ class StockedScene {
  public:
   explicit StockedScene(int entries)
       : entries_(static_cast<std::size_t>(entries)),
-        data_(std::filesystem::temp_directory_path() / ("mistmarket-sale-bench-" + std::to_string(getpid()))) {
+        data_(std::filesystem::temp_directory_path() /
+              ("mistmarket-sale-bench-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(data_);
     platform_ = std::make_unique<HeadlessPlatform>(
         HeadlessPlatformOptions{.dataDir = data_, .assetsDir = MISTMARKET_ASSETS});
@@ -71,11 +72,21 @@ static void BM_SaleTick(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SaleTick)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();
+BENCHMARK(BM_SaleTick)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->UseRealTime();
 
 // The save alone of the same record: a tick's own cost is the difference.
 static void BM_SaleTickSaveAlone(benchmark::State& state) {
   StockedScene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.store().Save();
 }
-BENCHMARK(BM_SaleTickSaveAlone)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();
+BENCHMARK(BM_SaleTickSaveAlone)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->UseRealTime();

@@ -15,28 +15,32 @@
 #include "shop/StateOfBuy.h"
 #include "state/SaveData.h"
 
-// The main scene over a scratch catalogue of `products` models shaped like the game's (half liquids,
-// half vapes, each of one of `organizations` organizations), with every organization under
+// The main scene over a scratch catalogue of `products` models shaped like the game's (half
+// liquids, half vapes, each of one of `organizations` organizations), with every organization under
 // contract, so that each card reads the whole contract list.
 class StockedShop {
  public:
   StockedShop(int products, int organizations)
-      : root_(std::filesystem::temp_directory_path() / ("mistmarket-shop-bench-" + std::to_string(getpid()))) {
+      : root_(std::filesystem::temp_directory_path() /
+              ("mistmarket-shop-bench-" + std::to_string(getpid()))) {
     const std::filesystem::path resources = root_ / "assets" / "Resources";
-    for (const char* folder : {"Liquids", "VapePrefabs", "Scriptables/Organizations", "Skins", "MainSckins"}) {
+    for (const char* folder :
+         {"Liquids", "VapePrefabs", "Scriptables/Organizations", "Skins", "MainSckins"}) {
       std::filesystem::create_directories(resources / folder);
     }
     std::filesystem::create_directories(root_ / "assets" / "Languages");
     std::filesystem::create_directories(root_ / "data");
-    std::filesystem::copy_file(std::filesystem::path(MISTMARKET_ASSETS) / "Languages" / "en_US.json",
-                               root_ / "assets" / "Languages" / "en_US.json");
+    std::filesystem::copy_file(
+        std::filesystem::path(MISTMARKET_ASSETS) / "Languages" / "en_US.json",
+        root_ / "assets" / "Languages" / "en_US.json");
     for (int i = 0; i < organizations; ++i) {
       std::ofstream(resources / "Scriptables/Organizations" / ("Org" + std::to_string(i) + ".json"))
           << R"({"key":"Org_Description","typeOrganization":)" << i % 2 << "}";
     }
     for (int i = 0; i < products; ++i) {
       const bool liquid = i % 2 == 0;
-      std::ofstream(resources / (liquid ? "Liquids" : "VapePrefabs") / ("Product" + std::to_string(i) + ".json"))
+      std::ofstream(resources / (liquid ? "Liquids" : "VapePrefabs") /
+                    ("Product" + std::to_string(i) + ".json"))
           << Model(liquid, "Org" + std::to_string(i % organizations));
     }
     platform_ = std::make_unique<HeadlessPlatform>(
@@ -73,9 +77,11 @@ class StockedShop {
 
  private:
   static std::string Model(bool liquid, const std::string& organization) {
-    return std::string(R"({"localPosition":[0.1,0.2,0],"localEulerAngles":[0,90,0],"localScale":[0.4,0.4,0.4],)") +
+    return std::string(
+               R"({"localPosition":[0.1,0.2,0],"localEulerAngles":[0,90,0],"localScale":[0.4,0.4,0.4],)") +
            R"("components":[{"type":"ProductInformation","amountForBuy":100,"amountForSale":150,)" +
-           R"("sprite":"icon","whatIsIt":)" + (liquid ? "1" : "0") + R"(,"nameOrganization":")" + organization +
+           R"("sprite":"icon","whatIsIt":)" + (liquid ? "1" : "0") + R"(,"nameOrganization":")" +
+           organization +
            R"("},{"type":"RotationInventory","enabled":false,"smokeParticle":"Smoke"},)"
            R"({"type":"AudioSource","clip":"puff","playOnAwake":false},{"type":"MeshRenderer","mesh":"box"}],)"
            R"("children":[{"name":"Select","components":[{"type":"SelectItemOnMain"},{"type":"BoxCollider"}]},)"
@@ -122,7 +128,11 @@ static void BM_FrameWithShopOpen(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) shop.Frame();
   for (auto _ : state) shop.Frame();
 }
-BENCHMARK(BM_FrameWithShopOpen)->Args({100, 20})->Args({200, 20})->Args({400, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithShopOpen)
+    ->Args({100, 20})
+    ->Args({200, 20})
+    ->Args({400, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same without the sales (a save every 20 s) and offers that the frames above take their
 // share of: the frame itself, which should not grow with the cards.
@@ -141,11 +151,12 @@ BENCHMARK(BM_StillFrameWithShopOpen)
 // An idle frame of the main scene over the shipped content: shelves stocked from a first start,
 // nothing pressed, nothing shown over the room. Goal: under 2 us.
 static void BM_MainSceneIdleFrame(benchmark::State& state) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("mistmarket-idle-bench-" + std::to_string(getpid()));
+  const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                     ("mistmarket-idle-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(data);
   {
-    HeadlessPlatform platform(HeadlessPlatformOptions{.dataDir = data, .assetsDir = MISTMARKET_ASSETS});
+    HeadlessPlatform platform(
+        HeadlessPlatformOptions{.dataDir = data, .assetsDir = MISTMARKET_ASSETS});
     Engine engine(platform.platform());
     engine.RegisterScene("MainScene", BuildMainScene);
     engine.LoadSceneNow("MainScene");

@@ -17,12 +17,14 @@
 class BenchStore {
  public:
   BenchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mistmarket-save-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mistmarket-save-bench-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
     platform_ = std::make_unique<HeadlessPlatform>(
         HeadlessPlatformOptions{.dataDir = folder_, .prefsInMemory = true});
     engine_ = std::make_unique<Engine>(platform_->platform());
-    engine_->RegisterScene("MainScene", [](Scene& s) { s.CreateObject("Store")->AddComponent<SaveData>(); });
+    engine_->RegisterScene("MainScene",
+                           [](Scene& s) { s.CreateObject("Store")->AddComponent<SaveData>(); });
     engine_->LoadSceneNow("MainScene");
     store_ = engine_->scene()->FindObjectOfType<SaveData>();
   }
@@ -54,9 +56,12 @@ static std::string Uuid(int i) {
 // A game some hours in: a few dozen entries on the shelves, contracts, sellers, statistics.
 static SaveGame Typical() {
   SaveGame g;
-  for (int i = 0; i < 20; ++i) g.liquids.emplace_back(Uuid(i), "MangoIce" + std::to_string(i % 6), 120 + i);
-  for (int i = 0; i < 15; ++i) g.vapes.emplace_back(Uuid(100 + i), "PodX" + std::to_string(i % 5), 400 + i);
-  g.organizationsSaves = {OrganizationsSave("Cloud"), OrganizationsSave("Drip"), OrganizationsSave("Coil")};
+  for (int i = 0; i < 20; ++i)
+    g.liquids.emplace_back(Uuid(i), "MangoIce" + std::to_string(i % 6), 120 + i);
+  for (int i = 0; i < 15; ++i)
+    g.vapes.emplace_back(Uuid(100 + i), "PodX" + std::to_string(i % 5), 400 + i);
+  g.organizationsSaves = {OrganizationsSave("Cloud"), OrganizationsSave("Drip"),
+                          OrganizationsSave("Coil")};
   for (const char* key : {"Anna", "Boris", "Vera", "Oleg"}) g.characterSaves.emplace_back(key);
   g.characterSaves[2].isSelect = true;
   g.flyLiquid = {1200, 38, 61};
@@ -75,12 +80,16 @@ static SaveGame Large() {
   SaveGame g = Typical();
   g.liquids.clear();
   g.vapes.clear();
-  for (int i = 0; i < 6000; ++i) g.liquids.emplace_back(Uuid(i), "MangoIce" + std::to_string(i % 6), 120);
-  for (int i = 0; i < 4000; ++i) g.vapes.emplace_back(Uuid(10000 + i), "PodX" + std::to_string(i % 5), 400);
+  for (int i = 0; i < 6000; ++i)
+    g.liquids.emplace_back(Uuid(i), "MangoIce" + std::to_string(i % 6), 120);
+  for (int i = 0; i < 4000; ++i)
+    g.vapes.emplace_back(Uuid(10000 + i), "PodX" + std::to_string(i % 5), 400);
   return g;
 }
 
-static SaveGame Record(std::int64_t which) { return which == 0 ? Typical() : Large(); }
+static SaveGame Record(std::int64_t which) {
+  return which == 0 ? Typical() : Large();
+}
 
 // Arg 0: the typical record; 1: 10,000 entries.
 static void BM_Save(benchmark::State& state) {
@@ -89,8 +98,8 @@ static void BM_Save(benchmark::State& state) {
   for (auto _ : state) {
     if (!bench.store().Save()) state.SkipWithError("the save failed");
   }
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<std::int64_t>(SaveGameToJson(bench.store().saveGames).size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(
+                                                   SaveGameToJson(bench.store().saveGames).size()));
 }
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

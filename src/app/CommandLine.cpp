@@ -25,7 +25,9 @@ std::string UsageText(bool flags) {
   return text;
 }
 
-std::string VersionText() { return std::string("mistmarket ") + MISTMARKET_VERSION; }
+std::string VersionText() {
+  return std::string("mistmarket ") + MISTMARKET_VERSION;
+}
 
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
   CommandLine line;

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,14 +19,15 @@ static std::string SegmentOf(const GameObject& object) {
   const Transform* parent = object.transform().parent();
   std::vector<GameObject*> siblings;
   if (parent) {
-    for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(parent->GetChild(i)->gameObject());
+    for (int i = 0; i < parent->childCount(); ++i)
+      siblings.push_back(parent->GetChild(i)->gameObject());
   } else if (object.scene()) {
     siblings = object.scene()->rootObjects();
   }
   int sameName = 0;
   for (GameObject* s : siblings) sameName += s->name == object.name ? 1 : 0;
-  const bool plain = sameName <= 1 && !object.name.empty() && object.name.find('/') == std::string::npos &&
-                     object.name[0] != '#';
+  const bool plain = sameName <= 1 && !object.name.empty() &&
+                     object.name.find('/') == std::string::npos && object.name[0] != '#';
   if (plain) return object.name;
   return std::string("#").append(std::to_string(object.transform().GetSiblingIndex()));
 }
@@ -65,9 +66,9 @@ static float EulerForPrint(float degrees) {
 }
 
 // The members `print` shows, in the order it shows them; an object shows those it has.
-static constexpr std::array kMemberNames{"active", "text", "interactable", "fill", "sprite",
-                                         "anchoredPosition", "localPosition", "localScale", "euler",
-                                         "children", "keywords", "playing"};
+static constexpr std::array kMemberNames{
+    "active",        "text",       "interactable", "fill",     "sprite",   "anchoredPosition",
+    "localPosition", "localScale", "euler",        "children", "keywords", "playing"};
 
 bool IsPrintMember(std::string_view name) {
   return std::find(kMemberNames.begin(), kMemberNames.end(), name) != kMemberNames.end();
@@ -87,7 +88,8 @@ std::string DescribeObject(const GameObject& object, const std::vector<std::stri
     out += ",\"text\":";
     WriteJsonString(text->text, out);
   }
-  if (const auto* selectable = object.GetComponent<Selectable>(); selectable && wanted("interactable")) {
+  if (const auto* selectable = object.GetComponent<Selectable>();
+      selectable && wanted("interactable")) {
     out += ",\"interactable\":";
     out += selectable->interactable ? "true" : "false";
   }
@@ -110,7 +112,8 @@ std::string DescribeObject(const GameObject& object, const std::vector<std::stri
   const Vector3 e = t.localEulerAngles();
   if (wanted("localPosition")) WriteVector(out, "localPosition", {p.x, p.y, p.z});
   if (wanted("localScale")) WriteVector(out, "localScale", {s.x, s.y, s.z});
-  if (wanted("euler")) WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
+  if (wanted("euler"))
+    WriteVector(out, "euler", {EulerForPrint(e.x), EulerForPrint(e.y), EulerForPrint(e.z)});
   if (wanted("children")) {
     out += ",\"children\":";
     WriteJsonInteger(t.childCount(), out);

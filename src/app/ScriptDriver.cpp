@@ -30,15 +30,22 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
 static std::optional<double> ParseNumber(const std::string& text) {
   double v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    return std::nullopt;
   return v;
 }
 
 ScriptDriver::ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path dataDir,
                            std::ostream& out, Hooks hooks)
-    : engine_(engine), log_(log), dataDir_(std::move(dataDir)), out_(out), hooks_(std::move(hooks)) {}
+    : engine_(engine),
+      log_(log),
+      dataDir_(std::move(dataDir)),
+      out_(out),
+      hooks_(std::move(hooks)) {}
 
-Scene* ScriptDriver::scene() const { return engine_.scene(); }
+Scene* ScriptDriver::scene() const {
+  return engine_.scene();
+}
 
 // Reads up to the next newline, keeping at most max characters: a line without end must not
 // take the memory of the machine.
@@ -86,7 +93,8 @@ bool ScriptDriver::RunLine(std::string_view line) {
   const std::vector<std::string> args(words.begin() + 1, words.end());
   std::string out;
   Result error;
-  if (!scene() && verb != "quit" && verb != "load" && verb != "log" && verb != "prefs" && verb != "file") {
+  if (!scene() && verb != "quit" && verb != "load" && verb != "log" && verb != "prefs" &&
+      verb != "file") {
     error = "no scene is loaded";
   } else if (verb == "frames") {
     error = Frames(args, out);
@@ -141,12 +149,13 @@ void ScriptDriver::RunFrames(long long count) {
 
 ScriptDriver::Result ScriptDriver::Screenshot(const std::vector<std::string>& args, std::string&) {
   if (args.size() != 1) return std::string("usage: screenshot FILE");
-  if (!hooks_.screenshot) return std::string("screenshot needs the window build (run without --headless)");
+  if (!hooks_.screenshot)
+    return std::string("screenshot needs the window build (run without --headless)");
   return hooks_.screenshot(args[0]);
 }
 
 static std::optional<std::string> ExpectArgs(const std::vector<std::string>& args, std::size_t min,
-                                       std::size_t max, const char* usage) {
+                                             std::size_t max, const char* usage) {
   if (args.size() < min || args.size() > max) return std::string("usage: ") + usage;
   return std::nullopt;
 }
@@ -154,7 +163,8 @@ static std::optional<std::string> ExpectArgs(const std::vector<std::string>& arg
 ScriptDriver::Result ScriptDriver::Frames(const std::vector<std::string>& args, std::string&) {
   if (auto e = ExpectArgs(args, 1, 1, "frames N")) return e;
   const auto n = ParseNumber(args[0]);
-  if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e7) return "frames takes a whole number of frames";
+  if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e7)
+    return "frames takes a whole number of frames";
   RunFrames(static_cast<long long>(*n));
   return std::nullopt;
 }
@@ -168,7 +178,8 @@ ScriptDriver::Result ScriptDriver::Wait(const std::vector<std::string>& args, st
   return std::nullopt;
 }
 
-ScriptDriver::Result ScriptDriver::SceneName(const std::vector<std::string>& args, std::string& out) {
+ScriptDriver::Result ScriptDriver::SceneName(const std::vector<std::string>& args,
+                                             std::string& out) {
   if (auto e = ExpectArgs(args, 0, 0, "scene")) return e;
   out = scene()->name();
   return std::nullopt;
@@ -260,7 +271,8 @@ ScriptDriver::Result ScriptDriver::Pointer(const std::string& verb,
 
 ScriptDriver::Result ScriptDriver::Save(const std::vector<std::string>& args, std::string& out) {
   if (auto e = ExpectArgs(args, 0, 0, "save")) return e;
-  std::optional<std::string> record = hooks_.saveRecord ? hooks_.saveRecord(*scene()) : std::nullopt;
+  std::optional<std::string> record =
+      hooks_.saveRecord ? hooks_.saveRecord(*scene()) : std::nullopt;
   if (!record) return "the scene has no save store";
   out = *record;
   return std::nullopt;
@@ -294,7 +306,8 @@ ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std
   return hooks_.ads(args, out);
 }
 
-ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args, std::string& out) {
+ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args,
+                                            std::string& out) {
   if (auto e = ExpectArgs(args, 0, 0, "log")) return e;
   for (const std::string& line : log_.TakeNew()) {
     // A form of their own: a logged error is not a failed command.

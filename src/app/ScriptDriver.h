@@ -19,7 +19,9 @@ class ScriptDriver {
     // The save record of the scene's store as the save file holds it, or nothing.
     std::function<std::optional<std::string>(Scene&)> saveRecord;
     // The advert network's commands ("ads ..."): output to out, or an error text.
-    std::function<std::optional<std::string>(const std::vector<std::string>& args, std::string& out)> ads;
+    std::function<std::optional<std::string>(const std::vector<std::string>& args,
+                                             std::string& out)>
+        ads;
     // Called after every frame the driver runs (the window draws it).
     std::function<void()> frameDone;
     // Writes a picture of the scene as drawn to a PNG file, or returns an error text.

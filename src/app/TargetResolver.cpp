@@ -13,7 +13,9 @@ static std::optional<int> ParseIndex(std::string_view digits) {
   return n;
 }
 
-static std::string Quoted(std::string_view s) { return std::string("\"").append(s).append("\""); }
+static std::string Quoted(std::string_view s) {
+  return std::string("\"").append(s).append("\"");
+}
 
 // The children of an object, or the scene's roots for null; inactive ones included.
 static GameObject* Child(const Scene& scene, GameObject* parent, std::string_view segment) {
@@ -70,9 +72,11 @@ static std::variant<Target, std::string> FollowMembers(const Scene& scene, Field
       if (close == std::string_view::npos) return "missing ] in " + Quoted(whole);
       const auto index = ParseIndex(rest.substr(1, close - 1));
       if (!index) return "bad index in " + Quoted(whole);
-      if (field.ops->kind != FieldKind::List) return Quoted(field.name ? field.name : "element") + " is not a list";
+      if (field.ops->kind != FieldKind::List)
+        return Quoted(field.name ? field.name : "element") + " is not a list";
       FieldRef element = field.ops->element(field.member, static_cast<std::size_t>(*index));
-      if (!element) return "index " + std::to_string(*index) + " is out of range in " + Quoted(whole);
+      if (!element)
+        return "index " + std::to_string(*index) + " is out of range in " + Quoted(whole);
       element.name = field.name;
       field = element;
       rest.remove_prefix(close + 1);

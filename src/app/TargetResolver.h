@@ -17,6 +17,6 @@ struct Target {
 // Resolves a script target:
 //   Path/Of/Names, with #N for the N-th child   (Shelves/LiquidSlot2/#0)
 //   Type.member, Type#N.member, Type#N          (UpdateUI._money, CardInfo#2.button)
-// members chain through references and records (ShopManager.parentLiquids/#0, Load.liquidParent[2]/#0).
-// Returns an error text instead of a target when it names nothing.
+// members chain through references and records (ShopManager.parentLiquids/#0,
+// Load.liquidParent[2]/#0). Returns an error text instead of a target when it names nothing.
 std::variant<Target, std::string> ResolveTarget(const Scene& scene, std::string_view text);

@@ -28,7 +28,8 @@ void DestroyEventInfo::OnSpawnGameObject(std::int32_t count, std::int32_t type) 
     imageSprite->sprite = spriteMoney;
   }
 
-  const SaveData& store = Required(scene()->FindObjectOfType<SaveData>(), "save store in the scene");
+  const SaveData& store =
+      Required(scene()->FindObjectOfType<SaveData>(), "save store in the scene");
   if (store.saveGames.vibration) {
     if (Vibration* vibration = scene()->platform().vibration) vibration->Vibrate();
   }
@@ -36,4 +37,6 @@ void DestroyEventInfo::OnSpawnGameObject(std::int32_t count, std::int32_t type) 
   text->text = std::string(count > 0 ? "+" : "").append(std::to_string(count));
 }
 
-void DestroyEventInfo::LastLiveGameObject() { scene()->Destroy(gameObject()); }
+void DestroyEventInfo::LastLiveGameObject() {
+  scene()->Destroy(gameObject());
+}

@@ -2,4 +2,6 @@
 
 #include "frontend/LocalizationManager.h"
 
-std::string EventItem::GetValue() const { return LocalizationManager::GetLocalizedValue(key); }
+std::string EventItem::GetValue() const {
+  return LocalizationManager::GetLocalizedValue(key);
+}

@@ -61,17 +61,21 @@ void EventManager::Start() {
 void EventManager::LoadEvents() {
   allVapes = &catalogue().vapesResources;
   allLiquids = &catalogue().liquidsResources;
-  for (EventItem& item : LoadDataAssets<EventItem>(scene()->platform(), "Scriptables/Events", scene()->log())) {
+  for (EventItem& item :
+       LoadDataAssets<EventItem>(scene()->platform(), "Scriptables/Events", scene()->log())) {
     eventItem.push_back(std::move(item));
   }
 }
 
-void EventManager::NewEventSpawn() { StartCoroutine(spawnEventItem()); }
+void EventManager::NewEventSpawn() {
+  StartCoroutine(spawnEventItem());
+}
 
 Routine EventManager::spawnEventItem() {
   co_await WaitForSeconds{static_cast<double>(timeOutEvent)};
   // Nothing to offer: better no panel than one that cannot be filled.
-  if (eventItem.empty()) throw std::runtime_error("events: no event to offer in Scriptables/Events");
+  if (eventItem.empty())
+    throw std::runtime_error("events: no event to offer in Scriptables/Events");
   Required(_panelEvent, "event panel configured for events").SetActive(true);
   if (startEvent) startEvent->Play();
   const int pick = scene()->platform().random->Range(0, static_cast<int>(eventItem.size()));
@@ -129,11 +133,14 @@ bool EventManager::ChangeStock(std::vector<Entry>& stock, const std::vector<std:
                                const char* kind) {
   Random& random = *scene()->platform().random;
   if (getIt) {
-    if (!names || names->empty()) throw std::runtime_error(std::string("events: the catalogue has no ") + kind);
-    const std::string& name = (*names)[static_cast<std::size_t>(random.Range(0, static_cast<int>(names->size())))];
+    if (!names || names->empty())
+      throw std::runtime_error(std::string("events: the catalogue has no ") + kind);
+    const std::string& name =
+        (*names)[static_cast<std::size_t>(random.Range(0, static_cast<int>(names->size())))];
     const auto model = catalogue().resourcesItems.find(name);
-    const ProductInformation* info =
-        model == catalogue().resourcesItems.end() ? nullptr : model->second->GetComponent<ProductInformation>();
+    const ProductInformation* info = model == catalogue().resourcesItems.end()
+                                         ? nullptr
+                                         : model->second->GetComponent<ProductInformation>();
     if (!info) throw std::runtime_error("events: no product model named \"" + name + "\"");
     stock.emplace_back(scene()->platform().uuids->NewUuid(), name, info->amountForSale);
     return true;
@@ -195,8 +202,10 @@ void EventManager::UpdateInfo(Resource kind, std::int32_t amount) {
   if (amount == 0 || (kind != Resource::money && kind != Resource::rutation)) return;
   const GameObject& popupTemplate = Required(prefabInfo, "popup template configured for events");
   Required(parentInfo, "popup container configured for events");
-  GameObject* popup = scene()->Instantiate(popupTemplate, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0), parentInfo);
+  GameObject* popup =
+      scene()->Instantiate(popupTemplate, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0), parentInfo);
   popup->transform().SetLocalScale({kPopupScale, kPopupScale, kPopupScale});
-  Required(popup->GetComponent<DestroyEventInfo>(), "DestroyEventInfo on the popup template").OnSpawnGameObject(amount, static_cast<std::int32_t>(kind));
+  Required(popup->GetComponent<DestroyEventInfo>(), "DestroyEventInfo on the popup template")
+      .OnSpawnGameObject(amount, static_cast<std::int32_t>(kind));
   if (audioEvent) audioEvent->Play();
 }

@@ -41,9 +41,10 @@ class EventManager : public ComponentOf<EventManager> {
   std::int32_t cancelRutation = 0;
   std::int32_t cancelMoney = 0;
   Ref<UpdateUI> ui;  // found in the scene at start
-  std::int32_t timeOutEvent = 0;  // seconds from the start, or from closing an event, to the next offer
-  Ref<GameObject> prefabInfo;  // the popup template, with a DestroyEventInfo on its root
-  Ref<GameObject> parentInfo;  // where popups are attached
+  std::int32_t timeOutEvent =
+      0;  // seconds from the start, or from closing an event, to the next offer
+  Ref<GameObject> prefabInfo;   // the popup template, with a DestroyEventInfo on its root
+  Ref<GameObject> parentInfo;   // where popups are attached
   Ref<AudioSource> audioEvent;  // played for every popup
   Ref<AudioSource> startEvent;  // played when an event is offered
 
@@ -68,7 +69,8 @@ class EventManager : public ComponentOf<EventManager> {
   Routine spawnEventItem();
   void ApplyAndShow(std::int32_t moneyChange, std::int32_t rutationChange);
   template <class Entry>
-  bool ChangeStock(std::vector<Entry>& stock, const std::vector<std::string>* names, const char* kind);
+  bool ChangeStock(std::vector<Entry>& stock, const std::vector<std::string>* names,
+                   const char* kind);
   SaveData& store() const;
   Load& catalogue() const;
 };

@@ -36,7 +36,8 @@ void RiseAndFade::Start() {
   TweenManager& tweens = scene()->System<TweenManager>();
   auto* rect = gameObject()->GetComponent<RectTransform>();
   if (rect) {
-    const Vector2 from = rect->anchoredPosition - Vector2(0, stackSpacing * static_cast<float>(LiveSiblingsBefore()));
+    const Vector2 from = rect->anchoredPosition -
+                         Vector2(0, stackSpacing * static_cast<float>(LiveSiblingsBefore()));
     rect->SetAnchoredPosition(from);
     tweens.To<Vector2>(
         gameObject(), [rect] { return rect->anchoredPosition; },
@@ -44,9 +45,10 @@ void RiseAndFade::Start() {
   }
   const float startAlpha = graphics.empty() || !graphics.front() ? 1.0f : graphics.front()->color.a;
   // The fade owns the end: it runs whether or not the popup has a box to move.
-  tweens.To<float>(
-            gameObject(), [startAlpha] { return startAlpha; }, [this](float a) { SetAlpha(a); }, 0.0f,
-            duration)
+  tweens
+      .To<float>(
+          gameObject(), [startAlpha] { return startAlpha; }, [this](float a) { SetAlpha(a); }, 0.0f,
+          duration)
       .SetEase(Ease::InQuad)
       .OnComplete([this] { finished.Invoke(); });
 }

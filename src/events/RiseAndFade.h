@@ -11,9 +11,9 @@ class Graphic;
 // showing starts one row lower for each of them, so that two made in one moment do not overlap.
 class RiseAndFade : public ComponentOf<RiseAndFade> {
  public:
-  float rise = 120;         // canvas units of the parent, upward
-  float duration = 1.5f;    // seconds of scene time
-  float stackSpacing = 110; // canvas units of the parent between popups shown together
+  float rise = 120;                    // canvas units of the parent, upward
+  float duration = 1.5f;               // seconds of scene time
+  float stackSpacing = 110;            // canvas units of the parent between popups shown together
   std::vector<Ref<Graphic>> graphics;  // what fades
   Event<> finished;
 

@@ -13,8 +13,8 @@ std::string_view LanguageCodeForDevice(std::string_view deviceLanguage) {
   };
   // Belarusian speakers read Russian; the game has no Belarusian table.
   static constexpr Mapping mappings[] = {
-      {"Russian", "ru_RU"}, {"Belarusian", "ru_RU"}, {"Ukrainian", "uk_UA"}, {"German", "de_DE"},
-      {"Spanish", "es_ES"}, {"French", "fr_FR"},     {"Italian", "it_IT"},   {"Polish", "pl_PL"},
+      {"Russian", "ru_RU"},    {"Belarusian", "ru_RU"}, {"Ukrainian", "uk_UA"}, {"German", "de_DE"},
+      {"Spanish", "es_ES"},    {"French", "fr_FR"},     {"Italian", "it_IT"},   {"Polish", "pl_PL"},
       {"Portuguese", "pt_BR"}, {"Turkish", "tr_TR"},
   };
   for (const Mapping& m : mappings) {

@@ -52,12 +52,14 @@ void LocalizationManager::Awake() {
 void LocalizationManager::LoadLocalizedText(const std::string& langName) {
   // The code comes from the prefs file or an object name; refuse it before it reaches a path.
   if (!IsLanguageCode(langName)) {
-    throw std::runtime_error("Cannot load language \"" + langName + "\": not one of the game's languages");
+    throw std::runtime_error("Cannot load language \"" + langName +
+                             "\": not one of the game's languages");
   }
   const Platform& platform = PlatformOf(*this);
   Prefs& prefs = PrefsOf(platform);
   if (!platform.folders) throw std::runtime_error("no asset folder");
-  const std::filesystem::path path = platform.folders->assetsPath / "Languages" / (langName + ".json");
+  const std::filesystem::path path =
+      platform.folders->assetsPath / "Languages" / (langName + ".json");
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) throw std::runtime_error("Cannot read language file " + path.string());
 
@@ -67,7 +69,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
   for (LocalizationItem& item : data.items) {
     // try_emplace leaves both untouched when the key is there already, so the error can name it.
     if (!table.try_emplace(std::move(item.key), std::move(item.value)).second) {
-      throw std::runtime_error("Language file " + path.string() + ": key \"" + item.key + "\" occurs twice");
+      throw std::runtime_error("Language file " + path.string() + ": key \"" + item.key +
+                               "\" occurs twice");
     }
   }
 

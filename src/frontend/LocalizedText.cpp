@@ -21,12 +21,12 @@ void LocalizedText::ResolveReferences() {
     GameObject* tagged = s ? s->FindWithTag(kManagerTag) : nullptr;
     if (!tagged) {
       throw MissingReferenceError("no localizationManager set and no object tagged \"" +
-                               std::string(kManagerTag) + "\" in the scene");
+                                  std::string(kManagerTag) + "\" in the scene");
     }
     localizationManager = tagged->GetComponent<LocalizationManager>();
     if (!localizationManager) {
       throw MissingReferenceError("the object \"" + tagged->name + "\" tagged \"" + kManagerTag +
-                               "\" has no LocalizationManager");
+                                  "\" has no LocalizationManager");
     }
   }
   if (!text) text = gameObject()->GetComponent<Text>();
@@ -37,9 +37,13 @@ void LocalizedText::Awake() {
   registration_ = localizationManager->OnLanguageChanged.Add([this] { UpdateText(); });
 }
 
-void LocalizedText::Start() { UpdateText(); }
+void LocalizedText::Start() {
+  UpdateText();
+}
 
-void LocalizedText::OnDestroy() { registration_.Remove(); }
+void LocalizedText::OnDestroy() {
+  registration_.Remove();
+}
 
 void LocalizedText::UpdateText() {
   if (!localizationManager || !text) ResolveReferences();

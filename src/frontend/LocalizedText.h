@@ -6,7 +6,6 @@
 #include "frontend/LocalizationListeners.h"
 #include "frontend/LocalizationManager.h"
 
-
 // A text label bound to one key: it shows that key's text in the active language and reads it
 // again whenever its manager loads another language.
 class LocalizedText : public ComponentOf<LocalizedText> {

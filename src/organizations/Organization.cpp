@@ -2,4 +2,6 @@
 
 #include "frontend/LocalizationManager.h"
 
-std::string Organization::GetValue() const { return LocalizationManager::GetLocalizedValue(key); }
+std::string Organization::GetValue() const {
+  return LocalizationManager::GetLocalizedValue(key);
+}

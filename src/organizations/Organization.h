@@ -46,7 +46,7 @@ struct TaskOrganization {
 struct Organization {
   std::string name;  // the asset name
   std::vector<TaskOrganization> taskOrganizations;
-  std::string key;   // localization key of the description
+  std::string key;  // localization key of the description
   TypeOrganization typeOrganization = TypeOrganization::liquids;
   std::string organizationPanel;
   std::string logo;

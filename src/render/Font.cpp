@@ -54,9 +54,11 @@ std::uint32_t NextCodepoint(std::string_view text, std::size_t& i) {
 
 bool Font::Load(const std::filesystem::path& file, Log& log) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   stbtt_fontinfo info;
-  if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+  if (data.empty() ||
+      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
     log.Error("render: cannot read the font " + file.string() + "; labels are not drawn");
     return false;
   }
@@ -79,7 +81,8 @@ bool Font::Load(const std::filesystem::path& file, Log& log) {
       const stbtt_packedchar& c = chars[k];
       // A code point the font has no glyph for comes back as the font's missing-glyph box.
       const bool present = stbtt_FindGlyphIndex(&info, static_cast<int>(range.first + k)) != 0;
-      glyphs_[range.first + k] = {c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xoff2, c.yoff2, c.xadvance, present};
+      glyphs_[range.first + k] = {c.x0,   c.y0,    c.x1,    c.y1,       c.xoff,
+                                  c.yoff, c.xoff2, c.yoff2, c.xadvance, present};
     }
   }
   stbtt_PackEnd(&pack);
@@ -97,7 +100,9 @@ const Font::Glyph* Font::GlyphOf(std::uint32_t codepoint) const {
   return &glyphs_[codepoint];
 }
 
-bool Font::HasGlyph(std::uint32_t codepoint) const { return GlyphOf(codepoint) != nullptr; }
+bool Font::HasGlyph(std::uint32_t codepoint) const {
+  return GlyphOf(codepoint) != nullptr;
+}
 
 float Font::Advance(std::uint32_t codepoint) const {
   if (const Glyph* g = GlyphOf(codepoint)) return g->xadvance;
@@ -131,7 +136,8 @@ void Font::LayOut(std::string_view text, float size, const Rect& box, TextAnchor
     }
     if (cp == ' ') lastBreak = at, widthAtBreak = width;
     const float advance = Advance(cp);
-    if (width + advance > maxWidth && cp != ' ' && lastBreak != std::string_view::npos && lastBreak > lineBegin) {
+    if (width + advance > maxWidth && cp != ' ' && lastBreak != std::string_view::npos &&
+        lastBreak > lineBegin) {
       lines_.push_back({lineBegin, lastBreak, widthAtBreak});
       lineBegin = lastBreak + 1;
       width -= widthAtBreak + Advance(' ');
@@ -155,7 +161,8 @@ void Font::LayOut(std::string_view text, float size, const Rect& box, TextAnchor
       const Glyph* g = GlyphOf(cp);
       if (g && g->x1 > g->x0) {
         out.push_back({pen + g->xoff * scale, baseline - g->yoff2 * scale, pen + g->xoff2 * scale,
-                       baseline - g->yoff * scale, g->x0 * inv, g->y1 * inv, g->x1 * inv, g->y0 * inv});
+                       baseline - g->yoff * scale, g->x0 * inv, g->y1 * inv, g->x1 * inv,
+                       g->y0 * inv});
       }
       pen += Advance(cp) * scale;
     }

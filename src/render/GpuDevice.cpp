@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "engine/platform/Log.h"
 
@@ -21,8 +20,8 @@ GpuDevice::~GpuDevice() {
 }
 
 unsigned GpuDevice::Compile(unsigned type, const char* body) {
-  const std::string source =
-      std::string(desktopGl_ ? "#version 330 core\n" : "#version 300 es\n") + "precision highp float;\n" + body;
+  const std::string source = std::string(desktopGl_ ? "#version 330 core\n" : "#version 300 es\n") +
+                             "precision highp float;\n" + body;
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &text, nullptr);
@@ -60,10 +59,12 @@ int GpuDevice::UniformLocation(ShaderHandle shader, const char* name) const {
   return glGetUniformLocation(shader.program, name);
 }
 
-static void* Offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+static void* Offset(std::size_t bytes) {
+  return reinterpret_cast<void*>(bytes);
+}
 
 MeshHandle GpuDevice::MakeMesh(const std::vector<LitVertex>& vertices,
-                            const std::vector<std::uint32_t>& indices) {
+                               const std::vector<std::uint32_t>& indices) {
   MeshHandle m;
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
@@ -73,12 +74,15 @@ MeshHandle GpuDevice::MakeMesh(const std::vector<LitVertex>& vertices,
                vertices.data(), GL_STATIC_DRAW);
   glGenBuffers(1, &m.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex),
+                        Offset(offsetof(LitVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex),
+                        Offset(offsetof(LitVertex, normal)));
   glBindVertexArray(0);
   m.indexCount = static_cast<int>(indices.size());
   return m;
@@ -101,22 +105,27 @@ StreamHandle GpuDevice::MakeQuadStream(int quads) {
   }
   glGenBuffers(1, &s.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, r)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, r)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), Offset(offsetof(QuadVertex, kind)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        Offset(offsetof(QuadVertex, kind)));
   glBindVertexArray(0);
   return s;
 }
 
-TextureHandle GpuDevice::MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
-                                  bool mipmapped) {
+TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
+                                     const std::uint8_t* pixels, bool mipmapped) {
   TextureHandle t{0, width, height};
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
@@ -125,7 +134,8 @@ TextureHandle GpuDevice::MakeTexture(int width, int height, int channels, const 
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout,
                GL_UNSIGNED_BYTE, pixels);
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -137,7 +147,8 @@ DepthTargetHandle GpuDevice::MakeDepthTarget(int size) {
   d.depth = {0, size, size};
   glGenTextures(1, &d.depth.id);
   glBindTexture(GL_TEXTURE_2D, d.depth.id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -243,7 +254,7 @@ void GpuDevice::Destroy(TextureHandle& t) {
 }
 
 void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
-                       Color bars, Color clear) {
+                          Color bars, Color clear) {
   viewport_ = viewport;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, framebufferWidth, framebufferHeight);
@@ -300,16 +311,24 @@ void GpuDevice::SetScissor(const ScissorRect& rect) {
   glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
-void GpuDevice::Use(ShaderHandle shader) { glUseProgram(shader.program); }
+void GpuDevice::Use(ShaderHandle shader) {
+  glUseProgram(shader.program);
+}
 void GpuDevice::SetUniform(int location, const Matrix4& m) {
   glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
 void GpuDevice::SetUniform(int location, const glm::mat3& m) {
   glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
-void GpuDevice::SetUniform(int location, Vector4 v) { glUniform4f(location, v.x, v.y, v.z, v.w); }
-void GpuDevice::SetUniform(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
-void GpuDevice::SetUniform(int location, int v) { glUniform1i(location, v); }
+void GpuDevice::SetUniform(int location, Vector4 v) {
+  glUniform4f(location, v.x, v.y, v.z, v.w);
+}
+void GpuDevice::SetUniform(int location, Vector3 v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
+void GpuDevice::SetUniform(int location, int v) {
+  glUniform1i(location, v);
+}
 
 void GpuDevice::BindTexture(int unit, TextureHandle texture) {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -324,7 +343,8 @@ void GpuDevice::Draw(const MeshHandle& mesh) {
 
 void GpuDevice::Upload(const StreamHandle& stream, const QuadVertex* vertices, int quads) {
   glBindBuffer(GL_ARRAY_BUFFER, stream.vbo);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads) * 4 * sizeof(QuadVertex), vertices);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads) * 4 * sizeof(QuadVertex),
+                  vertices);
 }
 
 void GpuDevice::DrawQuads(const StreamHandle& stream, int firstQuad, int quads) {
@@ -335,7 +355,8 @@ void GpuDevice::DrawQuads(const StreamHandle& stream, int firstQuad, int quads) 
   ++drawCalls_;
 }
 
-void GpuDevice::ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const {
+void GpuDevice::ReadPixels(int x, int y, int width, int height,
+                           std::vector<std::uint8_t>& rgba) const {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }

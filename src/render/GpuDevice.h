@@ -66,7 +66,8 @@ class GpuDevice {
 
   ShaderHandle MakeShader(const char* vertexBody, const char* fragmentBody);
   int UniformLocation(ShaderHandle shader, const char* name) const;
-  MeshHandle MakeMesh(const std::vector<LitVertex>& vertices, const std::vector<std::uint32_t>& indices);
+  MeshHandle MakeMesh(const std::vector<LitVertex>& vertices,
+                      const std::vector<std::uint32_t>& indices);
   StreamHandle MakeQuadStream(int quads);
   // channels: 1 (alpha only, as for glyphs) or 4 (RGBA).
   // mipmapped: for pictures drawn much smaller than they were made (glyphs).

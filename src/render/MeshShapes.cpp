@@ -1,15 +1,15 @@
 #include "render/MeshShapes.h"
 
 #include <cmath>
-#include <numbers>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
 
 void MeshData::Append(const MeshData& other, const Matrix4& placement) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
   for (const LitVertex& v : other.vertices) {
-    vertices.push_back({Vector3(placement * Vector4(v.position, 1)), glm::normalize(normalMatrix * v.normal)});
+    vertices.push_back(
+        {Vector3(placement * Vector4(v.position, 1)), glm::normalize(normalMatrix * v.normal)});
   }
   for (std::uint32_t i : other.indices) indices.push_back(base + i);
 }
@@ -44,10 +44,12 @@ static MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
   const auto columns = static_cast<std::uint32_t>(segments + 1);
   for (const ProfilePoint& p : profile) {
     for (int s = 0; s <= segments; ++s) {
-      const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
+      const float a =
+          2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(segments);
       const float c = std::cos(a), si = std::sin(a);
-      m.vertices.push_back({{p.radius * c, p.y, p.radius * si},
-                            glm::normalize(Vector3(p.normalRadial * c, p.normalY, p.normalRadial * si))});
+      m.vertices.push_back(
+          {{p.radius * c, p.y, p.radius * si},
+           glm::normalize(Vector3(p.normalRadial * c, p.normalY, p.normalRadial * si))});
     }
   }
   for (std::uint32_t r = 0; r + 1 < rings; ++r) {
@@ -82,9 +84,11 @@ MeshData ConeShape(int segments) {
 static void AddCap(std::vector<ProfilePoint>& profile, float radius, float y, bool top, int rings) {
   for (int i = 0; i <= rings; ++i) {
     const int k = top ? i : rings - i;
-    const float a = std::numbers::pi_v<float> / 2 * static_cast<float>(k) / static_cast<float>(rings);
+    const float a =
+        std::numbers::pi_v<float> / 2 * static_cast<float>(k) / static_cast<float>(rings);
     const float sign = top ? 1.0f : -1.0f;
-    profile.push_back({radius * std::cos(a), y + sign * radius * std::sin(a), std::cos(a), sign * std::sin(a)});
+    profile.push_back(
+        {radius * std::cos(a), y + sign * radius * std::sin(a), std::cos(a), sign * std::sin(a)});
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -142,8 +141,12 @@ void main() {
 }
 )";
 
-static Vector4 ToVector(Color c) { return {c.r, c.g, c.b, c.a}; }
-static Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+static Vector4 ToVector(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
+static Vector3 Rgb(Color c) {
+  return {c.r, c.g, c.b};
+}
 
 SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas)
     : device_(device), log_(log), font_(font), atlas_(atlas) {
@@ -158,11 +161,13 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
                   device_.UniformLocation(lit_, "uSky"),
                   device_.UniformLocation(lit_, "uGround"),
                   device_.UniformLocation(lit_, "uEye")};
-  litShadow_ = {device_.UniformLocation(lit_, "uLightViewProjection"), device_.UniformLocation(lit_, "uShadowOn")};
+  litShadow_ = {device_.UniformLocation(lit_, "uLightViewProjection"),
+                device_.UniformLocation(lit_, "uShadowOn")};
   device_.Use(lit_);
   device_.SetUniform(device_.UniformLocation(lit_, "uShadow"), kShadowUnit);
   depth_ = device_.MakeShader(kDepthVertex, kDepthFragment);
-  depthUniforms_ = {device_.UniformLocation(depth_, "uModel"), device_.UniformLocation(depth_, "uViewProjection")};
+  depthUniforms_ = {device_.UniformLocation(depth_, "uModel"),
+                    device_.UniformLocation(depth_, "uViewProjection")};
   shadowMap_ = device_.MakeDepthTarget(kShadowMapSize);
   quadShader_ = device_.MakeShader(kQuadVertex, kQuadFragment);
   quadTransform_ = device_.UniformLocation(quadShader_, "uTransform");
@@ -170,9 +175,11 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   device_.SetUniform(device_.UniformLocation(quadShader_, "uSprites"), 0);
   device_.SetUniform(device_.UniformLocation(quadShader_, "uGlyphs"), 1);
 
-  spriteTexture_ = device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas_.pixels().data());
+  spriteTexture_ =
+      device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas_.pixels().data());
   if (font_.loaded()) {
-    glyphTexture_ = device_.MakeTexture(Font::kAtlasSize, Font::kAtlasSize, 1, font_.atlas().data(), true);
+    glyphTexture_ =
+        device_.MakeTexture(Font::kAtlasSize, Font::kAtlasSize, 1, font_.atlas().data(), true);
   }
   stream_ = device_.MakeQuadStream(kMaxQuads);
   const MeshData box = BoxShape();
@@ -205,9 +212,11 @@ const MeshHandle& SceneRenderer::MeshFor(const std::string& name, bool& known) {
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second;
   if (std::optional<MeshData> shape = ShapeNamed(name)) {
-    const MeshHandle& made = meshes_.emplace(name, device_.MakeMesh(shape->vertices, shape->indices)).first->second;
+    const MeshHandle& made =
+        meshes_.emplace(name, device_.MakeMesh(shape->vertices, shape->indices)).first->second;
     Bounds b{Vector3(1e9f), Vector3(-1e9f)};
-    for (const LitVertex& v : shape->vertices) b = {glm::min(b.min, v.position), glm::max(b.max, v.position)};
+    for (const LitVertex& v : shape->vertices)
+      b = {glm::min(b.min, v.position), glm::max(b.max, v.position)};
     bounds_[&made] = b;
     return made;
   }
@@ -262,7 +271,8 @@ void SceneRenderer::CollectWorld(const GameObject& o, const Matrix4& view) {
 
 // A small hash of an index, in [0, 1): puffs differ from each other but not from run to run.
 static float Scatter(int i, int salt) {
-  std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u + static_cast<std::uint32_t>(salt) * 40503u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(i) * 2654435761u + static_cast<std::uint32_t>(salt) * 40503u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -281,17 +291,20 @@ void SceneRenderer::CollectParticles(const GameObject& object, const Camera& cam
   const Quaternion facing = camera.transform().rotation();
   const Vector3 right = facing * Vector3(1, 0, 0), up = facing * Vector3(0, 1, 0);
   for (int i = 0; i < kPuffsPerSystem; ++i) {
-    const float born = (duration - life) * static_cast<float>(i) / kPuffsPerSystem + 0.05f * Scatter(i, 1);
+    const float born =
+        (duration - life) * static_cast<float>(i) / kPuffsPerSystem + 0.05f * Scatter(i, 1);
     float age = t - born;
     if (system->loop) age = std::fmod(age + duration, duration);
     if (age < 0 || age >= life) continue;
     const float k = age / life;
-    const Vector3 drift{(Scatter(i, 2) - 0.5f) * 0.5f, 0.35f + 0.3f * Scatter(i, 3), (Scatter(i, 4) - 0.5f) * 0.3f};
+    const Vector3 drift{(Scatter(i, 2) - 0.5f) * 0.5f, 0.35f + 0.3f * Scatter(i, 3),
+                        (Scatter(i, 4) - 0.5f) * 0.3f};
     const Vector3 centre = origin + (up * 0.25f + drift * age * 0.7f) * scale;
     const float half = scale * (0.12f + 0.35f * k);
     const Vector3 r = right * half, u = up * half;
     const Vector4 color{0.92f, 0.9f, 1.0f, 0.55f * (1 - k) * std::min(1.0f, age * 8)};
-    AddQuad(centre - r - u, centre + r - u, centre + r + u, centre - r + u, {0, 0, 1, 1}, color, kQuadKindSoft);
+    AddQuad(centre - r - u, centre + r - u, centre + r + u, centre - r + u, {0, 0, 1, 1}, color,
+            kQuadKindSoft);
   }
 }
 
@@ -338,12 +351,14 @@ void SceneRenderer::SubmitMesh(const MeshDraw& d) {
 // The key light's view of the opaque meshes around what the camera looks at.
 void SceneRenderer::DrawShadowMap(const Camera& camera) {
   if (!shadowMap_.framebuffer) return;
-  const Vector3 focus = camera.transform().position() + camera.transform().rotation() * Vector3(0, 0, kShadowFocus);
+  const Vector3 focus =
+      camera.transform().position() + camera.transform().rotation() * Vector3(0, 0, kShadowFocus);
   const Vector3 towards = glm::normalize(lighting.towardsLight);
   const Vector3 up = std::abs(towards.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
   const Matrix4 view = glm::lookAt(focus + towards * (kShadowReach * 3), focus, up);
   lightViewProjection_ =
-      glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0.1f, kShadowReach * 6) * view;
+      glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0.1f, kShadowReach * 6) *
+      view;
   device_.BeginDepthPass(shadowMap_);
   device_.Use(depth_);
   device_.SetUniform(depthUniforms_.viewProjection, lightViewProjection_);
@@ -359,11 +374,14 @@ void SceneRenderer::DrawShadowMap(const Camera& camera) {
 void SceneRenderer::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color,
                             float kind) {
   if (quads_.size() + 4 > static_cast<std::size_t>(kMaxQuads) * 4) {
-    if (!overflowReported_) log_.Warning("render: more quads than a frame holds; the rest are not drawn");
+    if (!overflowReported_)
+      log_.Warning("render: more quads than a frame holds; the rest are not drawn");
     overflowReported_ = true;
     return;
   }
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  const auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   const std::uint8_t r = byte(color.x), g = byte(color.y), bl = byte(color.z), al = byte(color.w);
   quads_.push_back({a.x, a.y, a.z, uv.x, uv.y, r, g, bl, al, kind});
   quads_.push_back({b.x, b.y, b.z, uv.z, uv.y, r, g, bl, al, kind});
@@ -438,19 +456,22 @@ void SceneRenderer::AddText(const Rect& screen, std::string_view text, float pix
   glyphs_.clear();
   font_.LayOut(text, pixelSize, screen, alignment, glyphs_);
   for (const Font::PlacedGlyph& g : glyphs_) {
-    AddQuad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0}, {g.u0, g.v0, g.u1, g.v1},
-            color, kQuadKindGlyph);
+    AddQuad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0},
+            {g.u0, g.v0, g.u1, g.v1}, color, kQuadKindGlyph);
   }
 }
 
-static Rect Scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
-
-static Rect ScaledAbout(const Rect& r, Vector2 centre, float s) {
-  return {centre.x + (r.x - centre.x) * s, centre.y + (r.y - centre.y) * s, r.width * s, r.height * s};
+static Rect Scaled(const Rect& r, float s) {
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement& parent, UiState state,
-                              float scaleFactor, const Selectable* pressed) {
+static Rect ScaledAbout(const Rect& r, Vector2 centre, float s) {
+  return {centre.x + (r.x - centre.x) * s, centre.y + (r.y - centre.y) * s, r.width * s,
+          r.height * s};
+}
+
+void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement& parent,
+                              UiState state, float scaleFactor, const Selectable* pressed) {
   if (!object.activeSelf()) return;
   if (auto* nested = FinalComponent<Canvas>(object); nested && !nested->enabled()) return;
   const auto* rect = FinalComponent<RectTransform>(object);
@@ -483,18 +504,21 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
         CloseBatch(&state, false);
         const std::size_t before = uiMeshes_.size();
         AddMesh(object, *renderer, Matrix4(1), uiMeshes_, uiMeshes_);
-        if (uiMeshes_.size() > before) batches_.push_back({batchStart_, 0, {}, false, static_cast<int>(before)});
+        if (uiMeshes_.size() > before)
+          batches_.push_back({batchStart_, 0, {}, false, static_cast<int>(before)});
         continue;
       }
       const auto* graphic = dynamic_cast<const Graphic*>(c.get());
       if (!graphic) continue;
       Vector4 color = ToVector(graphic->color);
-      color = {color.x * state.darken, color.y * state.darken, color.z * state.darken, color.w * state.alpha};
+      color = {color.x * state.darken, color.y * state.darken, color.z * state.darken,
+               color.w * state.alpha};
       if (color.w <= 0) continue;
       if (auto* image = dynamic_cast<const Image*>(graphic)) {
         AddImage(screen, image->sprite, image->fillAmount, color, state);
       } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
-        AddText(screen, text->text, text->fontSize * scaleFactor * mine.scale.y, text->alignment, color, state);
+        AddText(screen, text->text, text->fontSize * scaleFactor * mine.scale.y, text->alignment,
+                color, state);
       }
     }
   }
@@ -551,7 +575,8 @@ void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
     if (b.world != world) continue;
     if (b.mesh >= 0) {
       // Screen pixels with depth: nearer is smaller z, as in the world.
-      const Matrix4 projection = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, 1e5f, -1e5f);
+      const Matrix4 projection =
+          shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, 1e5f, -1e5f);
       SetLitFrame(projection, {screenSize_.x / 2, screenSize_.y / 2, -1e6f}, false);
       device_.SetScissor({});
       device_.SetDepth(true, true);
@@ -596,7 +621,8 @@ void SceneRenderer::RenderIcon(const GameObject& model, const SpriteAtlas::Regio
   for (const MeshDraw& d : uiMeshes_) {
     const Bounds& b = bounds_[d.mesh];
     for (int corner = 0; corner < 8; ++corner) {
-      const Vector3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y, corner & 4 ? b.max.z : b.min.z};
+      const Vector3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                      corner & 4 ? b.max.z : b.min.z};
       const Vector3 v = Vector3(view * d.model * Vector4(p, 1));
       lo = glm::min(lo, v), hi = glm::max(hi, v);
     }
@@ -605,13 +631,13 @@ void SceneRenderer::RenderIcon(const GameObject& model, const SpriteAtlas::Regio
   const float half = std::max(hi.x - lo.x, hi.y - lo.y) * 0.55f + 1e-4f;
   // Rows of the atlas run down the picture while GL's run up: the view is flipped to match.
   const Matrix4 flip = glm::scale(Matrix4(1), Vector3(1, -1, 1));
-  const Matrix4 projection = flip * glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half,
-                                               1 - lo.z, -hi.z - 1);
+  const Matrix4 projection = flip * glm::ortho(centre.x - half, centre.x + half, centre.y - half,
+                                               centre.y + half, 1 - lo.z, -hi.z - 1);
   const Vector3 eye = Vector3(glm::inverse(view) * Vector4(centre.x, centre.y, lo.z - 10, 1));
   const auto size = static_cast<float>(SpriteAtlas::kSize);
   device_.BeginTexturePass(spriteTexture_, {static_cast<int>(std::lround(region.u0 * size)),
-                                            static_cast<int>(std::lround(region.v0 * size)), region.width,
-                                            region.height, true});
+                                            static_cast<int>(std::lround(region.v0 * size)),
+                                            region.width, region.height, true});
   SetLitFrame(projection * view, eye, false);
   for (const MeshDraw& d : uiMeshes_) SubmitMesh(d);
   device_.EndTexturePass();
@@ -650,13 +676,14 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   batches_.clear();
   batchStart_ = 0;
   pixelsPerScreenUnit_ = viewport;
-  screenSize_ = {static_cast<float>(scene.engine().screenWidth()), static_cast<float>(scene.engine().screenHeight())};
+  screenSize_ = {static_cast<float>(scene.engine().screenWidth()),
+                 static_cast<float>(scene.engine().screenHeight())};
 
   Camera* camera = ViewCamera(scene);
   const long long drawsBefore = device_.drawCalls();
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
-  shift_ = glm::translate(Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x,
-                                              2 * viewOffset.y / screenSize_.y, 0));
+  shift_ = glm::translate(
+      Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x, 2 * viewOffset.y / screenSize_.y, 0));
   Matrix4 viewProjection(1);
   if (camera) {
     viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -674,12 +701,14 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
 
   canvases_.clear();
   scene.ForEachActive([&](GameObject& o) {
-    if (Canvas* c = FinalComponent<Canvas>(o); c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
+    if (Canvas* c = FinalComponent<Canvas>(o); c && c->enabled() && c->isRootCanvas())
+      canvases_.push_back(c);
     return true;
   });
   // By sorting order, scene order among equals; an insertion sort, as stable_sort would allocate.
   for (std::size_t i = 1; i < canvases_.size(); ++i) {
-    for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j) {
+    for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder;
+         --j) {
       std::swap(canvases_[j - 1], canvases_[j]);
     }
   }

@@ -7,8 +7,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
-#include "render/GpuDevice.h"
 #include "render/Font.h"
+#include "render/GpuDevice.h"
 #include "render/SpriteAtlas.h"
 
 class Camera;
@@ -70,7 +70,7 @@ class SceneRenderer {
   struct QuadBatch {
     int first, count;
     ScissorRect scissor;
-    bool world;  // drawn in the 3D view (particles), else over it (UI)
+    bool world;     // drawn in the 3D view (particles), else over it (UI)
     int mesh = -1;  // index into uiMeshes_
   };
   // What a UI subtree inherits: its clip, its opacity and a press in progress.

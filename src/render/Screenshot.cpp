@@ -12,6 +12,8 @@ Picture ReadPicture(const GpuDevice& device, ScissorRect viewport) {
 bool WritePng(const std::filesystem::path& file, const Picture& picture) {
   // The file's rows run from the top: start at the last row and step backwards.
   const int stride = picture.width * 4;
-  const std::uint8_t* lastRow = picture.rgba.data() + static_cast<std::size_t>(picture.height - 1) * stride;
-  return stbi_write_png(file.string().c_str(), picture.width, picture.height, 4, lastRow, -stride) != 0;
+  const std::uint8_t* lastRow =
+      picture.rgba.data() + static_cast<std::size_t>(picture.height - 1) * stride;
+  return stbi_write_png(file.string().c_str(), picture.width, picture.height, 4, lastRow,
+                        -stride) != 0;
 }

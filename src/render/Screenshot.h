@@ -10,7 +10,9 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
   // The pixel at (x, y) with y from the bottom, as 0..255 values.
-  const std::uint8_t* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* At(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
 };
 
 // What the letterbox shows now (call before the frame is presented).

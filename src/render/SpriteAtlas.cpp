@@ -10,7 +10,8 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4
   white.Fill({1, 1, 1, 1});
   Place(white, 0, white_);
   // The sampled part of white stays inside its pixels, away from the padding.
-  white_.u0 += 2.0f / kSize, white_.v0 += 2.0f / kSize, white_.u1 -= 2.0f / kSize, white_.v1 -= 2.0f / kSize;
+  white_.u0 += 2.0f / kSize, white_.v0 += 2.0f / kSize, white_.u1 -= 2.0f / kSize,
+      white_.v1 -= 2.0f / kSize;
   SpriteImage loud(32, 32);
   for (int y = 0; y < 32; y += 8) {
     for (int x = 0; x < 32; x += 8) {
@@ -50,7 +51,8 @@ bool SpriteAtlas::PlaceBox(int w, int h, float border, const SpriteImage* image,
   const int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
   for (int row = 0; image && row < h; ++row) {
     std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * kSize + x) * 4],
-                &image->pixels()[static_cast<std::size_t>(row) * w * 4], static_cast<std::size_t>(w) * 4);
+                &image->pixels()[static_cast<std::size_t>(row) * w * 4],
+                static_cast<std::size_t>(w) * 4);
   }
   shelfX_ += w + kPadding;
   shelfHeight_ = std::max(shelfHeight_, h);

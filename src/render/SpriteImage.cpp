@@ -56,11 +56,12 @@ static float RoundedRectDistance(float px, float py, float x, float y, float w, 
 }
 
 void SpriteImage::FillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
-  PaintBySignedDistance([&](float px, float py) { return RoundedRectDistance(px, py, x, y, w, h, radius); }, c);
+  PaintBySignedDistance(
+      [&](float px, float py) { return RoundedRectDistance(px, py, x, y, w, h, radius); }, c);
 }
 
-void SpriteImage::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
-                                    Color c) {
+void SpriteImage::StrokeRoundedRect(float x, float y, float w, float h, float radius,
+                                    float thickness, Color c) {
   PaintBySignedDistance(
       [&](float px, float py) {
         const float d = RoundedRectDistance(px, py, x, y, w, h, radius);
@@ -70,7 +71,8 @@ void SpriteImage::StrokeRoundedRect(float x, float y, float w, float h, float ra
 }
 
 void SpriteImage::FillCircle(float cx, float cy, float radius, Color c) {
-  PaintBySignedDistance([&](float px, float py) { return std::hypot(px - cx, py - cy) - radius; }, c);
+  PaintBySignedDistance([&](float px, float py) { return std::hypot(px - cx, py - cy) - radius; },
+                        c);
 }
 
 void SpriteImage::StrokeCircle(float cx, float cy, float radius, float thickness, Color c) {
@@ -84,7 +86,8 @@ void SpriteImage::StrokeCircle(float cx, float cy, float radius, float thickness
 
 void SpriteImage::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
   // Either winding: the distance to the farthest edge line, signed by the triangle's orientation.
-  const float orientation = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.0f : -1.0f;
+  const float orientation =
+      (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.0f : -1.0f;
   const auto edge = [&](Vector2 p, Vector2 from, Vector2 to) {
     const Vector2 e = to - from;
     return orientation * (e.x * (from.y - p.y) - e.y * (from.x - p.x)) / glm::length(e);
@@ -113,7 +116,8 @@ void SpriteImage::RoundCorners(float radius) {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0, 0, w, h, radius);
+      const float d = RoundedRectDistance(static_cast<float>(x) + 0.5f,
+                                          static_cast<float>(y) + 0.5f, 0, 0, w, h, radius);
       std::uint8_t& alpha = pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3];
       alpha = static_cast<std::uint8_t>(std::lround(alpha * std::clamp(0.5f - d, 0.0f, 1.0f)));
     }

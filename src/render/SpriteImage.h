@@ -18,7 +18,8 @@ class SpriteImage {
   void Fill(Color c);
   void FillRoundedRect(float x, float y, float w, float h, float radius, Color c);
   // The ring of a rounded rectangle, thickness pixels wide inside its edge.
-  void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c);
+  void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness,
+                         Color c);
   void FillCircle(float cx, float cy, float radius, Color c);
   void StrokeCircle(float cx, float cy, float radius, float thickness, Color c);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);

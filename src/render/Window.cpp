@@ -13,7 +13,8 @@
 
 ScissorRect LetterboxFor(int drawableWidth, int drawableHeight, Vector2 screenSize) {
   const float aspect = screenSize.x / screenSize.y;
-  int w = drawableWidth, h = static_cast<int>(std::lround(static_cast<float>(drawableWidth) / aspect));
+  int w = drawableWidth,
+      h = static_cast<int>(std::lround(static_cast<float>(drawableWidth) / aspect));
   if (h > drawableHeight) {
     h = drawableHeight;
     w = static_cast<int>(std::lround(static_cast<float>(drawableHeight) * aspect));
@@ -27,7 +28,8 @@ ScissorRect LetterboxFor(int drawableWidth, int drawableHeight, Vector2 screenSi
 static void KeepLoadedLibraries() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (info->dlpi_name && info->dlpi_name[0])
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);
@@ -45,8 +47,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, flags);
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
   if (!w->window_) {
     log.Error(std::string("window: cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -106,7 +108,8 @@ Vector2 Window::ToScreen(float windowX, float windowY, Vector2 screenSize) const
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
   const float px = windowX * static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
-  const float py = static_cast<float>(dh) - windowY * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
+  const float py = static_cast<float>(dh) -
+                   windowY * static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
   const ScissorRect box = LetterboxFor(dw, dh, screenSize);
   return {(px - static_cast<float>(box.x)) * screenSize.x / static_cast<float>(box.width),
           (py - static_cast<float>(box.y)) * screenSize.y / static_cast<float>(box.height)};
@@ -123,38 +126,44 @@ bool Window::PumpEvents(Input& input, Vector2 screenSize, bool pointerToInput) {
         open = false;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (pointerToInput && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-            finger_ < 0) {
+        if (pointerToInput && e.button.button == SDL_BUTTON_LEFT &&
+            e.button.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
           mouseDown_ = true;
-          input.Press(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screenSize));
+          input.Press(
+              ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screenSize));
         }
         break;
       case SDL_MOUSEMOTION:
         if (pointerToInput && e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0) {
-          input.Move(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), screenSize));
+          input.Move(
+              ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), screenSize));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (pointerToInput && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
           mouseDown_ = false;
-          input.Release(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screenSize));
+          input.Release(
+              ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), screenSize));
         }
         break;
       case SDL_FINGERDOWN:
         if (pointerToInput && finger_ < 0 && !mouseDown_) {
           finger_ = e.tfinger.fingerId;
-          input.Press(ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), screenSize));
+          input.Press(ToScreen(e.tfinger.x * static_cast<float>(ww),
+                               e.tfinger.y * static_cast<float>(wh), screenSize));
         }
         break;
       case SDL_FINGERMOTION:
         if (pointerToInput && e.tfinger.fingerId == finger_) {
-          input.Move(ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), screenSize));
+          input.Move(ToScreen(e.tfinger.x * static_cast<float>(ww),
+                              e.tfinger.y * static_cast<float>(wh), screenSize));
         }
         break;
       case SDL_FINGERUP:
         if (pointerToInput && e.tfinger.fingerId == finger_) {
           finger_ = -1;
-          input.Release(ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), screenSize));
+          input.Release(ToScreen(e.tfinger.x * static_cast<float>(ww),
+                                 e.tfinger.y * static_cast<float>(wh), screenSize));
         }
         break;
       default:
@@ -169,4 +178,6 @@ bool Window::showing() const {
   return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+}

@@ -21,8 +21,9 @@ struct WindowOptions {
   bool desktopGl = false;
 };
 
-// The game's window with its GL ES 3 context (or, where there is none, desktop GL 3.3 core). Whatever size it has, it shows the engine's screen
-// whole at 9:16, with bars on the sides that are too long.
+// The game's window with its GL ES 3 context (or, where there is none, desktop GL 3.3 core).
+// Whatever size it has, it shows the engine's screen whole at 9:16, with bars on the sides that are
+// too long.
 class Window {
  public:
   // Null, with a log line, when there is no display, or neither GL ES 3.0 nor desktop GL 3.3.
@@ -32,7 +33,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Handles what happened since the last call: the pointer (mouse button or first finger) goes to
-  // input in the engine's screen pixels unless pointerToInput is off. False once the window is closed.
+  // input in the engine's screen pixels unless pointerToInput is off. False once the window is
+  // closed.
   bool PumpEvents(Input& input, Vector2 screenSize, bool pointerToInput = true);
   // Minimized or hidden: nothing needs drawing.
   bool showing() const;

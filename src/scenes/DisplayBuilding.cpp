@@ -1,4 +1,3 @@
-#include "state/SaveData.h"
 #include "scenes/DisplayBuilding.h"
 
 #include "engine/core/GameObject.h"
@@ -7,6 +6,7 @@
 #include "frontend/LocalizedText.h"
 #include "scenes/AudioBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "state/SaveData.h"
 #include "state/UpdateUI.h"
 
 // A small label under a number that reads its text from the language table.
@@ -24,9 +24,10 @@ void BuildDisplay(GameObject* canvas, SaveData* store, const SceneAudio& audio) 
   Text* money = UiText(moneyFrame->gameObject(), "MoneyText", "", {40, 20}, {300, 70});
   Caption(moneyFrame->gameObject(), "MoneyCaption", "Money");
 
-  Image* rutationFrame = UiImage(display, "RutationFrame", "frame_rutation_good", {300, 0}, {420, 120});
-  Image* rutationIcon =
-      UiImage(rutationFrame->gameObject(), "RutationIcon", "icon_rutation_good", {-150, 0}, {90, 90});
+  Image* rutationFrame =
+      UiImage(display, "RutationFrame", "frame_rutation_good", {300, 0}, {420, 120});
+  Image* rutationIcon = UiImage(rutationFrame->gameObject(), "RutationIcon", "icon_rutation_good",
+                                {-150, 0}, {90, 90});
   Text* rutation = UiText(rutationFrame->gameObject(), "RutationText", "", {40, 20}, {300, 70});
   Caption(rutationFrame->gameObject(), "RutationCaption", "Reputation");
 
@@ -43,4 +44,3 @@ void BuildDisplay(GameObject* canvas, SaveData* store, const SceneAudio& audio) 
   ui->music = audio.music;
   ui->sound = audio.sound;
 }
-

@@ -1,5 +1,3 @@
-#include "state/Load.h"
-#include "state/SaveData.h"
 #include "scenes/EventBuilding.h"
 
 #include "engine/audio/AudioSource.h"
@@ -14,14 +12,16 @@
 #include "events/RiseAndFade.h"
 #include "frontend/LocalizedText.h"
 #include "scenes/SceneBuilding.h"
+#include "state/Load.h"
+#include "state/SaveData.h"
 
 static constexpr int kSecondsBetweenEvents = 30;
 // Above the main canvas and the panels on it: an offer may come up over the shop or the settings.
 static constexpr int kEventCanvasOrder = 10;
 
 // The label reads its text from the language table under labelKey.
-static Button* BuildButton(GameObject* parent, const char* name, const char* sprite, const char* labelKey,
-                           Vector2 position) {
+static Button* BuildButton(GameObject* parent, const char* name, const char* sprite,
+                           const char* labelKey, Vector2 position) {
   Image* image = UiImage(parent, name, sprite, position, {380, 150});
   Text* text = UiText(image->gameObject(), "Label", "", {0, 0}, {340, 120});
   text->fontSize = 48;
@@ -35,15 +35,22 @@ static GameObject* BuildPanel(GameObject* canvas, EventManager* events) {
   Image* panel = UiImage(canvas, "EventPanel", "", {0, 0}, {0, 0});
   panel->gameObject()->GetComponent<RectTransform>()->FillParent();
   panel->color = {0, 0, 0, 0.6f};
-  GameObject* window = UiImage(panel->gameObject(), "EventWindow", "panel_event", {0, 0}, {940, 780})->gameObject();
+  GameObject* window =
+      UiImage(panel->gameObject(), "EventWindow", "panel_event", {0, 0}, {940, 780})->gameObject();
   Text* description = UiText(window, "Description", "", {0, 110}, {840, 440});
   description->fontSize = 46;
   events->_description = description;
-  events->_cancelButton = BuildButton(window, "RefuseButton", "button_refuse", "Refuse", {-220, -260});
-  events->_acceptButton = BuildButton(window, "AcceptButton", "button_accept", "Accept", {220, -260});
+  events->_cancelButton =
+      BuildButton(window, "RefuseButton", "button_refuse", "Refuse", {-220, -260});
+  events->_acceptButton =
+      BuildButton(window, "AcceptButton", "button_accept", "Accept", {220, -260});
   // Dark on the filled accent button, for contrast.
-  events->_acceptButton->gameObject()->transform().Find("Label")->gameObject()->GetComponent<Text>()->color = {
-      0.106f, 0.071f, 0.149f, 1};
+  events->_acceptButton->gameObject()
+      ->transform()
+      .Find("Label")
+      ->gameObject()
+      ->GetComponent<Text>()
+      ->color = {0.106f, 0.071f, 0.149f, 1};
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
 }
@@ -69,7 +76,8 @@ static GameObject* BuildPopupTemplate(Scene& scene) {
 
   auto* animation = popup->AddComponent<RiseAndFade>();
   animation->graphics = {icon, amount};
-  animation->finished.AddPersistentListener(info, [](DestroyEventInfo& d) { d.LastLiveGameObject(); });
+  animation->finished.AddPersistentListener(info,
+                                            [](DestroyEventInfo& d) { d.LastLiveGameObject(); });
   return popup;
 }
 

@@ -12,9 +12,12 @@
 #include "scenes/SceneBuilding.h"
 
 GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
-  GameObject* panel = UiImage(canvas, "LanguagePanel", "panel_language", {0, 0}, {900, 1500})->gameObject();
-  UiText(panel, "Title", "", {0, 650}, {800, 100})->gameObject()->AddComponent<LocalizedText>()->key =
-      "Language";
+  GameObject* panel =
+      UiImage(canvas, "LanguagePanel", "panel_language", {0, 0}, {900, 1500})->gameObject();
+  UiText(panel, "Title", "", {0, 650}, {800, 100})
+      ->gameObject()
+      ->AddComponent<LocalizedText>()
+      ->key = "Language";
   for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
     const std::string code(kLanguageCodes[i]);
     const Vector2 at{i % 2 == 0 ? -210.0f : 210.0f, 480.0f - static_cast<float>(i / 2) * 190};
@@ -24,8 +27,10 @@ GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager)
     button->onClick.AddPersistentListener(switcher, [](BtnSwitchLang& b) { b.OnButtonClick(); });
   }
   Button* close = UiButton(panel, "CloseButton", "button_close", {0, -620}, {380, 150});
-  UiText(close->gameObject(), "Label", "", {0, 0}, {380, 150})->gameObject()->AddComponent<LocalizedText>()->key =
-      "Close";
+  UiText(close->gameObject(), "Label", "", {0, 0}, {380, 150})
+      ->gameObject()
+      ->AddComponent<LocalizedText>()
+      ->key = "Close";
   close->onClick.AddPersistentListener(panel, [](GameObject& o) { o.SetActive(false); });
   panel->SetActive(false);
 
@@ -33,4 +38,3 @@ GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager)
   open->onClick.AddPersistentListener(panel, [](GameObject& o) { o.SetActive(true); });
   return panel;
 }
-

@@ -24,7 +24,7 @@
 #include "state/SaveData.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr int kStartingMoney = 300;  // the cheapest bottles cost 100 and 250
+static constexpr int kStartingMoney = 300;   // the cheapest bottles cost 100 and 250
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 // The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
 // about half a slot's width, a vape to most of it.
@@ -33,8 +33,8 @@ static constexpr float kVapeSlotScale = 1.2f;
 
 // A shelf board with its slots left to right, each tagged for the catalogue's rebuild.
 static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, const char* slotName,
-                                              const std::string& tag, float height,
-                                              float slotScale) {
+                                               const std::string& tag, float height,
+                                               float slotScale) {
   GameObject* shelf = scene.CreateObject(name);
   shelf->transform().SetLocalPosition({0, height, 0});
   std::vector<Ref<GameObject>> slots;
@@ -86,7 +86,8 @@ void BuildMainScene(Scene& scene) {
   canvas->AddComponent<Canvas>();
   BuildDisplay(canvas, store, audio);
   const std::vector<ShelfController*> shelves = BuildShowcase(scene, *catalogue, canvas);
-  GameObject* donate = UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
+  GameObject* donate =
+      UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
   // Panels built later draw over the buttons built before them.

@@ -20,7 +20,9 @@ static constexpr float kBackWallZ = 0.55f;
 static constexpr float kCounterZ = -2.5f;
 static constexpr float kCounterTop = 0.35f;
 
-static Color Dim(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+static Color Dim(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 static GameObject* Piece(GameObject* parent, std::string name, const char* mesh, Color color,
                          Vector3 position, Vector3 scale) {
@@ -34,17 +36,21 @@ static GameObject* Piece(GameObject* parent, std::string name, const char* mesh,
   return o;
 }
 
-static void Glow(GameObject* o) { o->GetComponent<MeshRenderer>()->material.EnableKeyword("_EMISSION"); }
+static void Glow(GameObject* o) {
+  o->GetComponent<MeshRenderer>()->material.EnableKeyword("_EMISSION");
+}
 
 static void BuildBoard(GameObject* room, const char* name, float height) {
   Piece(room, name, "box", kCounter, {0, height - 0.04f, 0.1f}, {3.7f, 0.08f, 0.7f});
-  Piece(room, std::string(name) + "Edge", "box", kEdge, {0, height - 0.04f, -0.26f}, {3.72f, 0.1f, 0.04f});
+  Piece(room, std::string(name) + "Edge", "box", kEdge, {0, height - 0.04f, -0.26f},
+        {3.72f, 0.1f, 0.04f});
 }
 
 // A placeholder of a menu object: its body in the room's colours and a part that will glow in the
 // first accent when the object is lit.
 static GameObject* MenuPlaceholder(GameObject* room, const char* name, const char* body, Vector3 at,
-                                   Vector3 bodyScale, const char* part, Vector3 partAt, Vector3 partScale) {
+                                   Vector3 bodyScale, const char* part, Vector3 partAt,
+                                   Vector3 partScale) {
   GameObject* o = room->CreateChild(name);
   o->transform().SetLocalPosition(at);
   Piece(o, "Body", body, kEdge, {0, bodyScale.y / 2, 0}, bodyScale);
@@ -62,17 +68,19 @@ GameObject* BuildRoom(Scene& scene) {
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
 
   const float counterHeight = kCounterTop - kFloorHeight;
-  Piece(room, "Counter", "box", kCounter, {0, kFloorHeight + counterHeight / 2, kCounterZ}, {3.6f, counterHeight, 0.8f});
+  Piece(room, "Counter", "box", kCounter, {0, kFloorHeight + counterHeight / 2, kCounterZ},
+        {3.6f, counterHeight, 0.8f});
   Piece(room, "CounterTop", "box", kEdge, {0, kCounterTop, kCounterZ}, {3.7f, 0.06f, 0.9f});
   // Where the seller will stand, behind the counter.
-  Piece(room, "SellerSpot", "cylinder", kNight, {0, kFloorHeight + 0.01f, kCounterZ + 1.0f}, {0.9f, 0.02f, 0.9f});
+  Piece(room, "SellerSpot", "cylinder", kNight, {0, kFloorHeight + 0.01f, kCounterZ + 1.0f},
+        {0.9f, 0.02f, 0.9f});
 
-  MenuPlaceholder(room, "ShopMenu", "box", {0.95f, kCounterTop + 0.03f, kCounterZ}, {0.5f, 0.35f, 0.4f}, "box",
-                  {0, 0.38f, -0.1f}, {0.36f, 0.12f, 0.05f});
-  MenuPlaceholder(room, "PlayMenu", "box", {-0.95f, kCounterTop + 0.03f, kCounterZ}, {0.4f, 0.6f, 0.35f}, "box",
-                  {0, 0.42f, -0.18f}, {0.3f, 0.22f, 0.02f});
-  MenuPlaceholder(room, "SettingsMenu", "cylinder", {-0.4f, kCounterTop + 0.03f, kCounterZ}, {0.08f, 0.3f, 0.08f},
-                  "cylinder", {0, 0.38f, 0}, {0.26f, 0.07f, 0.26f})
+  MenuPlaceholder(room, "ShopMenu", "box", {0.95f, kCounterTop + 0.03f, kCounterZ},
+                  {0.5f, 0.35f, 0.4f}, "box", {0, 0.38f, -0.1f}, {0.36f, 0.12f, 0.05f});
+  MenuPlaceholder(room, "PlayMenu", "box", {-0.95f, kCounterTop + 0.03f, kCounterZ},
+                  {0.4f, 0.6f, 0.35f}, "box", {0, 0.42f, -0.18f}, {0.3f, 0.22f, 0.02f});
+  MenuPlaceholder(room, "SettingsMenu", "cylinder", {-0.4f, kCounterTop + 0.03f, kCounterZ},
+                  {0.08f, 0.3f, 0.08f}, "cylinder", {0, 0.38f, 0}, {0.26f, 0.07f, 0.26f})
       ->transform()
       .GetChild(1)
       ->SetLocalEulerAngles({90, 0, 0});

@@ -14,20 +14,25 @@ GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector
   return o;
 }
 
-Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
+Image* UiImage(GameObject* parent, std::string name, std::string sprite, Vector2 position,
+               Vector2 size) {
   Image* image = UiBox(parent, std::move(name), position, size)->AddComponent<Image>();
   image->sprite = std::move(sprite);
   return image;
 }
 
-Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position, Vector2 size) {
+Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 position,
+             Vector2 size) {
   Text* label = UiBox(parent, std::move(name), position, size)->AddComponent<Text>();
   label->text = std::move(text);
   return label;
 }
 
-Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position, Vector2 size) {
-  return UiImage(parent, std::move(name), std::move(sprite), position, size)->gameObject()->AddComponent<Button>();
+Button* UiButton(GameObject* parent, std::string name, std::string sprite, Vector2 position,
+                 Vector2 size) {
+  return UiImage(parent, std::move(name), std::move(sprite), position, size)
+      ->gameObject()
+      ->AddComponent<Button>();
 }
 
 Image* UiIcon(GameObject* button, std::string sprite, float size) {

@@ -33,8 +33,8 @@ static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
 
 // A row that the finger scrolls sideways; returns its content, the container of the cards.
-static GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
-                           float overhang) {
+static GameObject* CardRow(GameObject* panel, const char* name, float y, float height,
+                           float spacing, float overhang) {
   Image* view = UiImage(panel, name, "shop_row", {0, y}, {kPanelSize.x, height});
   view->gameObject()->AddComponent<Mask>();
   GameObject* content = UiBox(view->gameObject(), "Content", {0, 0}, {0, height});
@@ -45,7 +45,8 @@ static GameObject* CardRow(GameObject* panel, const char* name, float y, float h
   row->spacing = spacing;
   row->padding = {overhang + 20, overhang + 20, 0, 0};
   row->childAlignment = TextAnchor::MiddleLeft;
-  content->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  content->AddComponent<ContentSizeFitter>()->horizontalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
   scroll->content = rect;
   scroll->vertical = false;
@@ -144,7 +145,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
 
   // Until the menu stands in the shop, a plain button opens the panel; the open panel covers it.
   Button* open = UiButton(canvas, "ShopButton", "button_shop", {420, 700}, {160, 160});
-  GameObject* panel = UiImage(canvas, "ShopPanel", "panel_shop", kPanelPosition, kPanelSize)->gameObject();
+  GameObject* panel =
+      UiImage(canvas, "ShopPanel", "panel_shop", kPanelPosition, kPanelSize)->gameObject();
   panel->SetActive(false);
   open->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(true); });
   auto* shop = panel->AddComponent<ShopManager>();

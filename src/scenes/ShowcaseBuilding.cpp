@@ -77,8 +77,9 @@ static GameObject* BuildPlatform(Scene& scene) {
   return platform;
 }
 
-static ShelfController* BuildShelfFocus(const std::vector<Ref<GameObject>>& slots, GameObject* other,
-                                        GameObject* buttons, GameObject* platform) {
+static ShelfController* BuildShelfFocus(const std::vector<Ref<GameObject>>& slots,
+                                        GameObject* other, GameObject* buttons,
+                                        GameObject* platform) {
   GameObject* shelf = ShelfOf(slots);
   CoverSlots(*shelf->AddComponent<BoxCollider>(), slots);
   auto* controller = shelf->AddComponent<ShelfController>();

@@ -50,7 +50,8 @@ void CardInfo::ChangeInfo() {
 
   parentBlock->SetActive(true);
   parentNotBlock->SetActive(false);
-  blockedText->text = LocalizationManager::GetLocalizedValue("StrikeContractLockuot") + " " + nameOrg;
+  blockedText->text =
+      LocalizationManager::GetLocalizedValue("StrikeContractLockuot") + " " + nameOrg;
   // A product of no organization (an empty name) needs no contract.
   bool unblocked = nameOrg.empty();
   for (const OrganizationsSave& contract : data->saveGames.organizationsSaves) {
@@ -114,7 +115,8 @@ void CardInfo::OnViewItem() {
   copy->transform().SetLocalPosition({pose.localPosition().x, kViewY, kViewZ});
   copy->transform().SetLocalRotation(pose.localRotation());
   copy->transform().SetLocalScale({kViewScale, kViewScale, kViewScale});
-  auto& rotation = Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product");
+  auto& rotation =
+      Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product");
   rotation.SetEnabled(true);
   rotation.isShop = true;
   textItem->text = nameCard;

@@ -42,15 +42,17 @@ void SelectItemOnMain::OnMouseUpAsButton() {
   const Transform& platform = inspection.transform();
   if (platform.childCount() > 1) {
     GameObject* earlier = platform.GetChild(1)->gameObject();
-    const SelectItemOnMain& target = Required(TapTargetOf(*earlier), "product as the platform's second child");
+    const SelectItemOnMain& target =
+        Required(TapTargetOf(*earlier), "product as the platform's second child");
     if (!target.isSelect) scene()->Destroy(earlier);
   }
 
-  GameObject* copy =
-      scene()->Instantiate(*product.gameObject(), Vector3{0, 0, 0}, QuaternionIdentity(), &inspection);
+  GameObject* copy = scene()->Instantiate(*product.gameObject(), Vector3{0, 0, 0},
+                                          QuaternionIdentity(), &inspection);
   copy->transform().SetLocalPosition(kInspectedPosition);
   copy->transform().SetLocalScale({1, 1, 1});
   copy->transform().SetLocalRotation(AngleAxis(rotateGameObject, {0, 1, 0}));
-  Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product").SetEnabled(true);
+  Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product")
+      .SetEnabled(true);
   if (SelectItemOnMain* copied = TapTargetOf(*copy)) copied->isSelect = false;
 }

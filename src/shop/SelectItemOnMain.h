@@ -9,9 +9,9 @@ class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
  public:
   static constexpr const char* kPlatformTag = "ParentPlatform";
 
-  bool isSelect = false;         // true on a copy standing on a shelf
-  Ref<GameObject> parent;  // the inspection platform
-  float rotateGameObject = 0;    // turn about the vertical axis of the inspected copy, degrees
+  bool isSelect = false;       // true on a copy standing on a shelf
+  Ref<GameObject> parent;      // the inspection platform
+  float rotateGameObject = 0;  // turn about the vertical axis of the inspected copy, degrees
 
   // Marks a product copy the shelf has just placed as one the player can pick up for inspection.
   static void MarkOnShelf(GameObject& copy);

@@ -57,6 +57,7 @@ void ShelfController::CloseShelf() {
 }
 
 void ShelfController::ClearItem() {
-  const Transform& platform = Required(parentGameObject, "parentGameObject of the shelf").transform();
+  const Transform& platform =
+      Required(parentGameObject, "parentGameObject of the shelf").transform();
   if (platform.childCount() > 1) scene()->Destroy(platform.GetChild(1)->gameObject());
 }

@@ -65,8 +65,9 @@ void ShopManager::Generate(const std::vector<Ref<GameObject>>& models, GameObjec
   const GameObject& cardTemplate = Required(card, "card template configured for the shop");
   Required(parent, "card container configured for the shop");
   for (GameObject* model : models) {
-    const auto* product = &Required(model->GetComponent<ProductInformation>(),
-                                    "ProductInformation on the product model \"" + model->name + "\"");
+    const auto* product =
+        &Required(model->GetComponent<ProductInformation>(),
+                  "ProductInformation on the product model \"" + model->name + "\"");
     GameObject* copy = scene()->Instantiate(cardTemplate, {0, 0, 0}, QuaternionIdentity(), parent);
     auto* info = &Required(copy->GetComponent<CardInfo>(), "CardInfo on the card template's root");
     info->whatIsIt = product->whatIsIt;
@@ -92,7 +93,8 @@ static void DestroyChildren(Scene& scene, GameObject* parent) {
 }
 
 void ShopManager::ClearAll() {
-  for (GameObject* parent : {parentLiquids, parentVapes, parentLiquidsOrg, parentVapesOrg, parentCharacter}) {
+  for (GameObject* parent :
+       {parentLiquids, parentVapes, parentLiquidsOrg, parentVapesOrg, parentCharacter}) {
     DestroyChildren(*scene(), parent);
   }
 }

@@ -32,7 +32,7 @@ class ShopManager : public ComponentOf<ShopManager> {
   Ref<GameObject> backButton;
   Ref<GameObject> secondBackButton;
   Ref<GameObject> parentTasks;
-  Ref<GameObject> organiztionItem;   // template
+  Ref<GameObject> organiztionItem;  // template
   Ref<AudioSource> clickPanel;
   Ref<AudioSource> clickContract;
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "events/EventManager.h"
 #include "state/Load.h"
-#include "state/SaveData.h"
 #include "state/Saturating.h"
+#include "state/SaveData.h"
 #include "state/UpdateUI.h"
 
 void StateOfBuy::Reflect(FieldVisitor& v) {
@@ -25,7 +25,9 @@ void StateOfBuy::Start() {
   StartCoroutine(SaleTimer());
 }
 
-void StateOfBuy::SaleProductState() { StartCoroutine(SaleTimer()); }
+void StateOfBuy::SaleProductState() {
+  StartCoroutine(SaleTimer());
+}
 
 Routine StateOfBuy::SaleTimer() {
   co_await WaitForSeconds{kSecondsBetweenSales};

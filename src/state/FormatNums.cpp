@@ -35,7 +35,8 @@ struct DecimalDigits {
 
 static DecimalDigits SignificantDigits(double positive) {
   char buf[32];
-  const auto written = std::to_chars(buf, buf + sizeof buf, positive, std::chars_format::scientific, 14);
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, positive, std::chars_format::scientific, 14);
   DecimalDigits d;
   const char* p = buf;
   for (; p < written.ptr && *p != 'e'; ++p) {

@@ -40,12 +40,13 @@ void Load::Awake() {
 
 std::vector<Ref<GameObject>> Load::LoadModels(const char* folder) {
   if (!contentTypes) throw std::logic_error("the catalogue has no content types configured");
-  const std::vector<GameObject*> models =
-      LoadTemplates(*scene()->platform().folders, folder, *scene(), ComponentTreeReader(*contentTypes));
+  const std::vector<GameObject*> models = LoadTemplates(
+      *scene()->platform().folders, folder, *scene(), ComponentTreeReader(*contentTypes));
   return {models.begin(), models.end()};
 }
 
-void Load::AddProducts(const std::vector<Ref<GameObject>>& models, std::vector<std::string>& names) {
+void Load::AddProducts(const std::vector<Ref<GameObject>>& models,
+                       std::vector<std::string>& names) {
   for (GameObject* model : models) {
     // One map serves both folders, so a name may stand for one product only.
     if (!resourcesItems.emplace(model->name, model).second) {
@@ -68,7 +69,8 @@ void Load::LoadResourceVape() {
 }
 
 void Load::LoadResourceOrganizations() {
-  organizations = LoadDataAssets<Organization>(scene()->platform(), "Scriptables/Organizations", scene()->log());
+  organizations = LoadDataAssets<Organization>(scene()->platform(), "Scriptables/Organizations",
+                                               scene()->log());
 }
 
 void Load::CharactersLoad() {
@@ -87,8 +89,12 @@ static void ClearSlots(Scene& scene, const std::string& tag) {
   }
 }
 
-void Load::ClearLiquids() { ClearSlots(*scene(), liquidTag); }
-void Load::ClearVape() { ClearSlots(*scene(), vapeTag); }
+void Load::ClearLiquids() {
+  ClearSlots(*scene(), liquidTag);
+}
+void Load::ClearVape() {
+  ClearSlots(*scene(), vapeTag);
+}
 
 template <class Entry, class NameOf>
 void Load::RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf,
@@ -116,12 +122,14 @@ void Load::RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf,
 
 void Load::LoadLiquidOfSave() {
   ClearLiquids();
-  RebuildShelf(save->saveGames.liquids, [](const Liquids& e) -> const std::string& { return e.LiquidName; },
-               liquidParent, false);
+  RebuildShelf(
+      save->saveGames.liquids, [](const Liquids& e) -> const std::string& { return e.LiquidName; },
+      liquidParent, false);
 }
 
 void Load::LoadVapeOfSave() {
   ClearVape();
-  RebuildShelf(save->saveGames.vapes, [](const Vape& e) -> const std::string& { return e.vapeName; },
-               vapeParent, true);
+  RebuildShelf(
+      save->saveGames.vapes, [](const Vape& e) -> const std::string& { return e.vapeName; },
+      vapeParent, true);
 }

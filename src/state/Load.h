@@ -21,9 +21,10 @@ class Load : public ComponentOf<Load> {
   std::string vapeTag;
   std::vector<std::string> liquidsResources;
   std::vector<std::string> vapesResources;
-  std::vector<Ref<GameObject>> liquidParent;  // liquid shelf slots, front to back: slot i shows entry i
+  std::vector<Ref<GameObject>>
+      liquidParent;  // liquid shelf slots, front to back: slot i shows entry i
   std::vector<Ref<GameObject>> vapeParent;
-  Ref<GameObject> donateShop;       // the money offer the shop opens when money is short
+  Ref<GameObject> donateShop;  // the money offer the shop opens when money is short
   std::vector<Ref<GameObject>> liquidsGameObjects;
   std::vector<Ref<GameObject>> vapesGameObjects;
   std::vector<Organization> organizations;
@@ -53,6 +54,6 @@ class Load : public ComponentOf<Load> {
   std::vector<Ref<GameObject>> LoadModels(const char* folder);
   void AddProducts(const std::vector<Ref<GameObject>>& models, std::vector<std::string>& names);
   template <class Entry, class NameOf>
-  void RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf, const std::vector<Ref<GameObject>>& slots,
-                    bool keepModelX);
+  void RebuildShelf(const std::vector<Entry>& stock, NameOf nameOf,
+                    const std::vector<Ref<GameObject>>& slots, bool keepModelX);
 };

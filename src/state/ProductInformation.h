@@ -12,7 +12,7 @@ class ProductInformation : public ComponentOf<ProductInformation> {
   std::int32_t amountForSale = 0;  // what one stock entry brings when it sells
   std::string sprite;              // icon of the shop card
   WhatIsIt whatIsIt = WhatIsIt::liquids;
-  std::string nameOrganization;    // whose contract unlocks it in the shop
+  std::string nameOrganization;  // whose contract unlocks it in the shop
 
   void Reflect(FieldVisitor& v) override {
     v("amountForBuy", amountForBuy);

@@ -143,8 +143,8 @@ struct ElusiveDripTip {
 
 // The whole record. Money and reputation change only through AddSaturated (Saturating.h).
 struct SaveGame {
-  std::vector<Liquids> liquids;                        // liquids in stock, oldest first
-  std::vector<Vape> vapes;                             // vapes in stock, oldest first
+  std::vector<Liquids> liquids;                       // liquids in stock, oldest first
+  std::vector<Vape> vapes;                            // vapes in stock, oldest first
   std::vector<OrganizationsSave> organizationsSaves;  // in signing order
   std::vector<CharacterSave> characterSaves;          // in order of purchase
   FlyLiquid flyLiquid;

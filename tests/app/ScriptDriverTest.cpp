@@ -1,5 +1,3 @@
-#include "app/ScriptDriver.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "support/InChild.h"
 #include "support/TestPlatform.h"
@@ -15,7 +14,8 @@ namespace fs = std::filesystem;
 
 TEST(SplitCommandLine, CommentsStartAtLineStartOrAfterSpaceOnly) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(SplitCommandLine("tap Shelves/LiquidSlot2/#0  # the first"), (V{"tap", "Shelves/LiquidSlot2/#0"}));
+  EXPECT_EQ(SplitCommandLine("tap Shelves/LiquidSlot2/#0  # the first"),
+            (V{"tap", "Shelves/LiquidSlot2/#0"}));
   EXPECT_EQ(SplitCommandLine("print CardInfo#2.button"), (V{"print", "CardInfo#2.button"}));
   EXPECT_EQ(SplitCommandLine("   # only a comment"), V{});
   EXPECT_EQ(SplitCommandLine("\twait\t1.5\r"), (V{"wait", "1.5"}));
@@ -70,8 +70,7 @@ TEST_F(ScriptDriverTest, ALineBeyondTheLimitIsRefusedWithoutItsText) {
                                             std::to_string(ScriptDriver::kMaxLineBytes) +
                                             " bytes is not read\nok\n");
   EXPECT_EQ(Run(longLine), "error: a line longer than " +
-                               std::to_string(ScriptDriver::kMaxLineBytes) +
-                               " bytes is not read\n")
+                               std::to_string(ScriptDriver::kMaxLineBytes) + " bytes is not read\n")
       << "without a newline at its end";
 }
 
@@ -104,8 +103,8 @@ TEST(CommandLine, HelpAndVersionStopTheStartUnknownFlagsAreErrors) {
   const std::string help = UsageText(true);
   const std::size_t flagLines = help.find("\n\n");
   ASSERT_NE(flagLines, std::string::npos);
-  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seed", "--lang",
-                           "--platform", "--script", "--help", "--version"}) {
+  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seed", "--lang", "--platform",
+                           "--script", "--help", "--version"}) {
     EXPECT_NE(help.find(flag, flagLines), std::string::npos) << flag;
   }
   EXPECT_TRUE(VersionText().starts_with("mistmarket "));

@@ -1,5 +1,4 @@
 #include "app/TargetResolver.h"
-
 #include "support/EngineFixture.h"
 
 class Shop : public ComponentOf<Shop> {

@@ -21,13 +21,17 @@ TEST(EventContent, EveryKindIsOfferedAndEveryKeyIsInEveryTable) {
   for (const ResourceAsset& asset : LoadAll(folders, "Scriptables/Events", log)) {
     keys.insert(asset.json.at("key").get<std::string>());
     const int type = asset.json.at("type").get<int>();
-    kinds.insert(type == 2 ? "money" : std::to_string(type) + (asset.json.value("getIt", false) ? " get" : " give"));
+    kinds.insert(type == 2 ? "money"
+                           : std::to_string(type) +
+                                 (asset.json.value("getIt", false) ? " get" : " give"));
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"0 get", "0 give", "1 get", "1 give", "money"}));
   for (std::string_view code : kLanguageCodes) {
-    const auto path = std::filesystem::path(MISTMARKET_ASSETS) / "Languages" / (std::string(code) + ".json");
+    const auto path =
+        std::filesystem::path(MISTMARKET_ASSETS) / "Languages" / (std::string(code) + ".json");
     std::set<std::string> table;
-    for (const LocalizationItem& item : ParseLocalizationData(ReadWholeFile(path).value(), path.string()).items) {
+    for (const LocalizationItem& item :
+         ParseLocalizationData(ReadWholeFile(path).value(), path.string()).items) {
       table.insert(item.key);
     }
     for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;

@@ -22,7 +22,9 @@ TEST_F(EventsFixture, AnOfferComesTimeOutEventSecondsAfterTheStartAndAfterEachCl
   for (int offer = 0; offer < 2; ++offer) {
     Seconds(29.9);
     EXPECT_FALSE(events._panelEvent->activeSelf()) << offer;
-    EXPECT_EQ(events._acceptButton->onClick.listenerCount() + events._cancelButton->onClick.listenerCount(), 0);
+    EXPECT_EQ(events._acceptButton->onClick.listenerCount() +
+                  events._cancelButton->onClick.listenerCount(),
+              0);
     Seconds(0.15);
     ASSERT_TRUE(events._panelEvent->activeSelf()) << offer;
     EXPECT_EQ(events._description->text, "A deal");
@@ -33,7 +35,8 @@ TEST_F(EventsFixture, AnOfferComesTimeOutEventSecondsAfterTheStartAndAfterEachCl
 }
 
 // Each kind of deal: accepting writes the record, refusing changes it in memory only.
-class EventOutcomeTest : public EventsFixture, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+class EventOutcomeTest : public EventsFixture,
+                         public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(EventOutcomeTest, AcceptingAlwaysWritesTheFileAndRefusingNever) {
   const auto [type, getIt] = GetParam();
@@ -52,8 +55,9 @@ TEST_P(EventOutcomeTest, AcceptingAlwaysWritesTheFileAndRefusingNever) {
   EXPECT_EQ(record().money, 87);
   EXPECT_EQ(record().rutation, -1);
   EXPECT_EQ(File(), written);
-  EXPECT_EQ(record().liquids.size() + record().vapes.size(), SaveGameFromJson(written, nullptr)->liquids.size() +
-                                                                 SaveGameFromJson(written, nullptr)->vapes.size())
+  EXPECT_EQ(record().liquids.size() + record().vapes.size(),
+            SaveGameFromJson(written, nullptr)->liquids.size() +
+                SaveGameFromJson(written, nullptr)->vapes.size())
       << "refusing leaves the stock alone";
 }
 
@@ -71,8 +75,9 @@ TEST_F(EventsFixture, AnAcceptWhoseSaveFailsStillClosesTheOfferAndPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EventOutcomeTest,
-                         ::testing::Values(std::pair{0, true}, std::pair{0, false}, std::pair{1, true},
-                                           std::pair{1, false}, std::pair{2, false}));
+                         ::testing::Values(std::pair{0, true}, std::pair{0, false},
+                                           std::pair{1, true}, std::pair{1, false},
+                                           std::pair{2, false}));
 
 TEST_F(EventsFixture, AcceptIsSwitchedOffOnlyForGivingUpWhatIsNotOwned) {
   struct Case {
@@ -80,8 +85,8 @@ TEST_F(EventsFixture, AcceptIsSwitchedOffOnlyForGivingUpWhatIsNotOwned) {
     bool getIt;
     bool interactable;
   };
-  const Case cases[] = {{0, false, false}, {1, false, false}, {0, true, true}, {1, true, true},
-                        {2, false, true},  {2, true, true}};
+  const Case cases[] = {{0, false, false}, {1, false, false}, {0, true, true},
+                        {1, true, true},   {2, false, true},  {2, true, true}};
   for (const Case& c : cases) {
     Event("Deal", c.type, c.getIt, 1, 1, -6, -2);
     EventManager& events = Offered({});
@@ -193,7 +198,9 @@ TEST_F(EventsFixture, AnOfferWhoseTextIsMissingClosesAndTheNextOneStillComes) {
   Seconds(30.05);
   EXPECT_FALSE(events._panelEvent->activeSelf());
   EXPECT_TRUE(log.Contains("NoSuchKey"));
-  EXPECT_EQ(events._acceptButton->onClick.listenerCount() + events._cancelButton->onClick.listenerCount(), 0);
+  EXPECT_EQ(
+      events._acceptButton->onClick.listenerCount() + events._cancelButton->onClick.listenerCount(),
+      0);
   events.eventItem[0].key = "Deal";
   Seconds(30.05);
   EXPECT_TRUE(events._panelEvent->activeSelf());

@@ -54,8 +54,9 @@ class EventsFixture : public CatalogueFixture {
     Write("Resources/Scriptables/Events/" + name + ".json",
           "{\"type\":" + std::to_string(type) + ",\"getIt\":" + (getIt ? "true" : "false") +
               ",\"key\":\"Deal\",\"countMoney\":" + std::to_string(countMoney) +
-              ",\"countRutation\":" + std::to_string(countRutation) + ",\"cancelMoney\":" +
-              std::to_string(cancelMoney) + ",\"cancelRutation\":" + std::to_string(cancelRutation) + "}");
+              ",\"countRutation\":" + std::to_string(countRutation) +
+              ",\"cancelMoney\":" + std::to_string(cancelMoney) +
+              ",\"cancelRutation\":" + std::to_string(cancelRutation) + "}");
   }
 
   // A first start with this record, also when the test started the scene before.

@@ -17,7 +17,9 @@ class PopupTest : public EventsFixture {
     events.parentInfo->CreateChild("Earlier");
     return events;
   }
-  int Children(const EventManager& events) const { return events.parentInfo->transform().childCount(); }
+  int Children(const EventManager& events) const {
+    return events.parentInfo->transform().childCount();
+  }
 };
 
 TEST_F(PopupTest, AChangeOfNothingMakesNoPopupNoSoundAndNoVibration) {
@@ -71,10 +73,18 @@ TEST_F(PopupTest, RisesFadesAndRemovesItselfAndTwoAtOnceStackInRows) {
   events.UpdateInfo(Resource::rutation, 5);
   Frames(1);
   auto y = [&](int i) {
-    return events.parentInfo->transform().GetChild(i)->gameObject()->GetComponent<RectTransform>()->anchoredPosition.y;
+    return events.parentInfo->transform()
+        .GetChild(i)
+        ->gameObject()
+        ->GetComponent<RectTransform>()
+        ->anchoredPosition.y;
   };
   auto alpha = [&](int i) {
-    return events.parentInfo->transform().GetChild(i)->gameObject()->GetComponent<DestroyEventInfo>()->text->color.a;
+    return events.parentInfo->transform()
+        .GetChild(i)
+        ->gameObject()
+        ->GetComponent<DestroyEventInfo>()
+        ->text->color.a;
   };
   const float firstStart = y(1);
   EXPECT_LT(y(2), firstStart) << "the second popup starts a row below the first";

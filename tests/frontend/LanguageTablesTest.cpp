@@ -11,9 +11,18 @@
 #include "frontend/LocalizationJson.h"
 
 // Keys the game looks up in code or binds to labels of its scenes.
-static const std::set<std::string> kUsedKeys = {
-    "StrikeContractLockuot", "SelectSeller_Button", "Money", "Reputation", "Shop", "Liquids",
-    "Vapes", "Buy", "Close", "Accept", "Refuse", "Language"};
+static const std::set<std::string> kUsedKeys = {"StrikeContractLockuot",
+                                                "SelectSeller_Button",
+                                                "Money",
+                                                "Reputation",
+                                                "Shop",
+                                                "Liquids",
+                                                "Vapes",
+                                                "Buy",
+                                                "Close",
+                                                "Accept",
+                                                "Refuse",
+                                                "Language"};
 
 static std::filesystem::path LanguagesFolder() {
   return std::filesystem::path(MISTMARKET_ASSETS) / "Languages";

@@ -29,9 +29,12 @@ class LocalizationFixture : public EngineFixture {
     platform.folders = &folders;
     platform.device = &device;
     WriteTable("en_US", R"({"items":[{"key":"Shop","value":"Shop"},{"key":"Buy","value":"Buy"}]})");
-    WriteTable("ru_RU", R"({"items":[{"key":"Shop","value":"Магазин"},{"key":"Buy","value":"Купить"}]})");
-    WriteTable("de_DE", R"({"items":[{"key":"Shop","value":"Laden"},{"key":"Buy","value":"Kaufen"}]})");
-    WriteTable("fr_FR", R"({"items":[{"key":"Shop","value":"Boutique"},{"key":"Buy","value":"Acheter"}]})");
+    WriteTable("ru_RU",
+               R"({"items":[{"key":"Shop","value":"Магазин"},{"key":"Buy","value":"Купить"}]})");
+    WriteTable("de_DE",
+               R"({"items":[{"key":"Shop","value":"Laden"},{"key":"Buy","value":"Kaufen"}]})");
+    WriteTable("fr_FR",
+               R"({"items":[{"key":"Shop","value":"Boutique"},{"key":"Buy","value":"Acheter"}]})");
   }
   ~LocalizationFixture() override {
     engine.reset();
@@ -59,7 +62,8 @@ class LocalizationFixture : public EngineFixture {
   }
   // A label of key, with manager and label left unset as scenes usually leave them.
   template <class Label = LocalizedText>
-  static Label* AddLabel(Scene& s, const std::string& name, const std::string& key, GameObject* parent = nullptr) {
+  static Label* AddLabel(Scene& s, const std::string& name, const std::string& key,
+                         GameObject* parent = nullptr) {
     GameObject* o = s.CreateObject(name, parent);
     o->AddComponent<Text>()->text = "authored";
     Label* label = o->AddComponent<Label>();
@@ -70,7 +74,9 @@ class LocalizationFixture : public EngineFixture {
     return s.Find(path)->GetComponent<Text>()->text;
   }
 
-  LocalizationManager* manager() const { return engine->scene()->FindObjectOfType<LocalizationManager>(); }
+  LocalizationManager* manager() const {
+    return engine->scene()->FindObjectOfType<LocalizationManager>();
+  }
   std::string storedLanguage() const { return prefs.GetString("Language", "(none)"); }
 
   std::filesystem::path root;

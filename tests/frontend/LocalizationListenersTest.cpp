@@ -1,10 +1,10 @@
-#include "frontend/LocalizationListeners.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "frontend/LocalizationListeners.h"
 
 TEST(ChangeLangTextList, CallsInOrderAndSkipsWhatIsRemovedMeanwhile) {
   ChangeLangTextList list;

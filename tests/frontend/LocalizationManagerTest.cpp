@@ -1,17 +1,17 @@
-#include "frontend/LocalizationManager.h"
-
 #include <stdexcept>
 
 #include "engine/ui/Button.h"
 #include "frontend/BtnSwitchLang.h"
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationFixture.h"
+#include "frontend/LocalizationManager.h"
 
 TEST(LanguageCodes, DeviceLanguageMapsToATableOrEnglish) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Russian", "ru_RU"}, {"Belarusian", "ru_RU"}, {"Ukrainian", "uk_UA"}, {"German", "de_DE"},
-      {"Spanish", "es_ES"}, {"French", "fr_FR"},     {"Italian", "it_IT"},   {"Polish", "pl_PL"},
-      {"Portuguese", "pt_BR"}, {"Turkish", "tr_TR"}, {"English", "en_US"},   {"Chinese", "en_US"},
+      {"Russian", "ru_RU"}, {"Belarusian", "ru_RU"}, {"Ukrainian", "uk_UA"},
+      {"German", "de_DE"},  {"Spanish", "es_ES"},    {"French", "fr_FR"},
+      {"Italian", "it_IT"}, {"Polish", "pl_PL"},     {"Portuguese", "pt_BR"},
+      {"Turkish", "tr_TR"}, {"English", "en_US"},    {"Chinese", "en_US"},
       {"russian", "en_US"}, {"", "en_US"},
   };
   for (const auto& [deviceLanguage, code] : cases) {
@@ -51,7 +51,8 @@ TEST_F(LocalizationManagerTest, AStoredChoiceWinsOverTheDevice) {
 // The button and a write of CurrentLanguage are two ways to the same switch.
 TEST_F(LocalizationManagerTest, SwitchingLoadsStoresAndNotifiesAtOnce) {
   const std::pair<const char*, std::function<void(LocalizationManager&, Scene&)>> ways[] = {
-      {"button", [](LocalizationManager&, Scene& s) { s.Find("fr_FR")->GetComponent<Button>()->onClick.Invoke(); }},
+      {"button", [](LocalizationManager&,
+                    Scene& s) { s.Find("fr_FR")->GetComponent<Button>()->onClick.Invoke(); }},
       {"CurrentLanguage", [](LocalizationManager& m, Scene&) { m.CurrentLanguage("fr_FR"); }},
   };
   for (const auto& [way, switchToFrench] : ways) {
@@ -61,7 +62,8 @@ TEST_F(LocalizationManagerTest, SwitchingLoadsStoresAndNotifiesAtOnce) {
           GameObject* french = sc.CreateObject("fr_FR");
           BtnSwitchLang* btn = french->AddComponent<BtnSwitchLang>();
           btn->localizationManager = sc.FindObjectOfType<LocalizationManager>();
-          french->AddComponent<Button>()->onClick.AddPersistentListener(btn, [](BtnSwitchLang& b) { b.OnButtonClick(); });
+          french->AddComponent<Button>()->onClick.AddPersistentListener(
+              btn, [](BtnSwitchLang& b) { b.OnButtonClick(); });
           AddLabel(sc, "ShopLabel", "Shop");
           AddLabel(sc, "BuyLabel", "Buy");
         },
@@ -83,7 +85,8 @@ TEST_F(LocalizationManagerTest, SwitchingLoadsStoresAndNotifiesAtOnce) {
 
 TEST_F(LocalizationManagerTest, AMissingKeyFailsWithItsName) {
   EXPECT_FALSE(LocalizationManager::IsReady());
-  EXPECT_THROW(LocalizationManager::GetLocalizedValue("Shop"), std::runtime_error) << "nothing loaded yet";
+  EXPECT_THROW(LocalizationManager::GetLocalizedValue("Shop"), std::runtime_error)
+      << "nothing loaded yet";
   LoadWithManager();
   try {
     LocalizationManager::GetLocalizedValue("Sell");
@@ -91,7 +94,8 @@ TEST_F(LocalizationManagerTest, AMissingKeyFailsWithItsName) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Localized text with key \"Sell\" not found");
   }
-  EXPECT_THROW(LocalizationManager::GetLocalizedValue("shop"), std::runtime_error) << "keys are case-sensitive";
+  EXPECT_THROW(LocalizationManager::GetLocalizedValue("shop"), std::runtime_error)
+      << "keys are case-sensitive";
 }
 
 TEST_F(LocalizationManagerTest, AnEmptyTableLoadsAndAnswersNothing) {
@@ -107,7 +111,9 @@ TEST_F(LocalizationManagerTest, AFailedLoadChangesNothing) {
   WriteTable("es_ES", R"({"items":[{"key":"Shop","value":"Tienda"})");
   WriteTable("pl_PL", R"({"items":{"key":"Shop","value":"Sklep"}})");
   WriteTable("pt_BR", R"({"items":[{"key":"Shop","value":5}]})");
-  WriteTable("tr_TR", R"({"items":[{"key":"Shop","value":"A"},{"key":"Buy","value":"B"},{"key":"Shop","value":"C"}]})");
+  WriteTable(
+      "tr_TR",
+      R"({"items":[{"key":"Shop","value":"A"},{"key":"Buy","value":"B"},{"key":"Shop","value":"C"}]})");
   // Present, but not codes of the game: refused before any file is read.
   WriteTable("xx_XX", R"({"items":[{"key":"Shop","value":"read"}]})");
   WriteFile("escape.json", R"({"items":[{"key":"Shop","value":"read"}]})");
@@ -169,7 +175,8 @@ TEST_F(LocalizationManagerTest, ReadyOnlyAfterALoadAndThenForTheProcess) {
   // A language of the game whose table is missing fails the set-up.
   prefs.SetString("Language", "it_IT");
   LoadWithManager({}, "Broken");
-  EXPECT_TRUE(log.Contains("LocalizationManager.Awake on \"LocalizationManager\": Cannot read language"));
+  EXPECT_TRUE(
+      log.Contains("LocalizationManager.Awake on \"LocalizationManager\": Cannot read language"));
   EXPECT_FALSE(LocalizationManager::IsReady());
 
   prefs.SetString("Language", "ru_RU");
@@ -181,9 +188,11 @@ TEST_F(LocalizationManagerTest, ReadyOnlyAfterALoadAndThenForTheProcess) {
   Frames(1);
   EXPECT_EQ(engine->scene()->name(), "ClickerScene");
   EXPECT_TRUE(LocalizationManager::IsReady());
-  EXPECT_EQ(LocalizationManager::GetLocalizedValue("Shop"), "Магазин") << "the table outlives its scene";
+  EXPECT_EQ(LocalizationManager::GetLocalizedValue("Shop"), "Магазин")
+      << "the table outlives its scene";
 
-  // The main scene reads its table again on every load; a table that broke meanwhile keeps the old one.
+  // The main scene reads its table again on every load; a table that broke meanwhile keeps the old
+  // one.
   WriteTable("ru_RU", "not json");
   engine->LoadScene("Main");
   Frames(1);
@@ -192,7 +201,8 @@ TEST_F(LocalizationManagerTest, ReadyOnlyAfterALoadAndThenForTheProcess) {
 }
 
 TEST_F(LocalizationManagerTest, AButtonWithoutAManagerFails) {
-  Scene& s = LoadWithManager([](Scene& sc) { sc.CreateObject("de_DE")->AddComponent<BtnSwitchLang>(); });
+  Scene& s =
+      LoadWithManager([](Scene& sc) { sc.CreateObject("de_DE")->AddComponent<BtnSwitchLang>(); });
   EXPECT_THROW(s.Find("de_DE")->GetComponent<BtnSwitchLang>()->OnButtonClick(), std::runtime_error);
   EXPECT_EQ(storedLanguage(), "en_US");
 }

@@ -1,10 +1,9 @@
-#include "frontend/LocalizedText.h"
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "frontend/LocalizationFixture.h"
+#include "frontend/LocalizedText.h"
 
 class LocalizedTextTest : public LocalizationFixture {
  protected:
@@ -48,7 +47,8 @@ TEST_F(LocalizedTextTest, AFailedLookupKeepsTheTextAndStopsTheLabelsAfterIt) {
     AddLabel(sc, "Third", "Shop");
     AddLabel(sc, "Unknown", "Nope");
   });
-  EXPECT_TRUE(log.Contains("LocalizedText.Start on \"Unknown\": Localized text with key \"Nope\" not found"));
+  EXPECT_TRUE(log.Contains(
+      "LocalizedText.Start on \"Unknown\": Localized text with key \"Nope\" not found"));
   EXPECT_EQ(TextOf(s, "Unknown"), "authored");
 
   try {
@@ -72,7 +72,8 @@ TEST_F(LocalizedTextTest, ALabelMissingAReferenceFailsWithAClearError) {
          sc.CreateObject("Manager")->tag = "LocalizationManager";
          AddLabel(sc, "Title", "Shop");
        },
-       "LocalizedText.Awake on \"Title\": the object \"Manager\" tagged \"LocalizationManager\" has no "
+       "LocalizedText.Awake on \"Title\": the object \"Manager\" tagged \"LocalizationManager\" "
+       "has no "
        "LocalizationManager"},
       {[](Scene& sc) {
          GameObject* manager = sc.CreateObject("LocalizationManager");
@@ -120,7 +121,9 @@ TEST_F(LocalizedTextTest, ALabelSetUpLaterReadsTheLanguageOfThatMoment) {
     label->text = card->CreateChild("Title")->AddComponent<Text>();
     label->text->text = "authored";
   });
-  const auto titleOf = [](GameObject* o) { return o->transform().Find("Title")->gameObject()->GetComponent<Text>()->text; };
+  const auto titleOf = [](GameObject* o) {
+    return o->transform().Find("Title")->gameObject()->GetComponent<Text>()->text;
+  };
   manager()->LoadLocalizedText("de_DE");
 
   hidden->SetActive(true);

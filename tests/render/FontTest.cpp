@@ -1,5 +1,3 @@
-#include "render/Font.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <iterator>
 
 #include "engine/platform/Log.h"
+#include "render/Font.h"
 
 class FontTest : public ::testing::Test {
  protected:
@@ -23,7 +22,8 @@ Font* FontTest::font_ = nullptr;
 
 TEST_F(FontTest, EveryLetterOfEveryLanguageTableHasAGlyph) {
   int tables = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(MISTMARKET_ASSETS) / "Languages")) {
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(MISTMARKET_ASSETS) / "Languages")) {
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ++tables;
@@ -42,11 +42,11 @@ TEST_F(FontTest, BrokenUtf8BecomesReplacementCharactersAndMovesOn) {
     std::vector<std::uint32_t> codepoints;
   };
   const Case cases[] = {
-      {"a\xD0\x96", {'a', 0x416}},               // Ж
-      {"\xC3", {0xFFFD}},                         // cut short at the end
-      {"\xC3(", {0xFFFD, '('}},                   // a lead byte with no continuation
-      {"\x80x", {0xFFFD, 'x'}},                   // a stray continuation byte
-      {"\xE2\x82\xAC", {0x20AC}},                 // the euro
+      {"a\xD0\x96", {'a', 0x416}},  // Ж
+      {"\xC3", {0xFFFD}},           // cut short at the end
+      {"\xC3(", {0xFFFD, '('}},     // a lead byte with no continuation
+      {"\x80x", {0xFFFD, 'x'}},     // a stray continuation byte
+      {"\xE2\x82\xAC", {0x20AC}},   // the euro
   };
   for (const Case& c : cases) {
     std::vector<std::uint32_t> got;

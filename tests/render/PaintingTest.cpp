@@ -19,7 +19,8 @@ TEST(Letterbox, KeepsTheScreenWholeAtNineBySixteenWithBarsOnTheLongSide) {
       {1, 1, {0, 0, 1, 1, true}},                // never an empty viewport
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LetterboxFor(c.width, c.height, {1080, 1920}), c.expected) << c.width << "x" << c.height;
+    EXPECT_EQ(LetterboxFor(c.width, c.height, {1080, 1920}), c.expected)
+        << c.width << "x" << c.height;
   }
 }
 

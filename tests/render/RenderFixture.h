@@ -26,20 +26,25 @@ class RenderFixture : public ::testing::Test {
   }
 
   // The data folder starts as tests/scenarios/data/<data> (none: empty); extra scenes may be added.
-  void Start(const std::string& data, std::uint64_t seed = 1, const std::string& scene = "MainScene",
+  void Start(const std::string& data, std::uint64_t seed = 1,
+             const std::string& scene = "MainScene",
              const std::function<void(Engine&)>& registerMore = {}) {
     if (!data.empty()) {
       std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / data, dir_.path(),
                             std::filesystem::copy_options::recursive);
     }
-    platform_ = std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{
-        .seed = seed, .dataDir = dir_.path(), .assetsDir = MISTMARKET_ASSETS, .language = "English"});
+    platform_ =
+        std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{.seed = seed,
+                                                                   .dataDir = dir_.path(),
+                                                                   .assetsDir = MISTMARKET_ASSETS,
+                                                                   .language = "English"});
     WindowOptions window;
     window.hidden = true;
     window.vsync = false;
     window.desktopGl = desktopGl_;
     view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
-    ASSERT_TRUE(view_) << "no window: " << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
+    ASSERT_TRUE(view_) << "no window: "
+                       << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
     engine_ = std::make_unique<Engine>(platform_->platform());
     RegisterScenes(*engine_);
     if (registerMore) registerMore(*engine_);
@@ -136,14 +141,18 @@ inline float Distance(Color a, Color b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-inline float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+inline float Brightness(Color c) {
+  return (c.r + c.g + c.b) / 3;
+}
 
 // Pixels of a region (in picture pixels) for which the test holds.
 template <class F>
 int CountPixels(const Picture& p, const Rect& region, F&& test) {
   int n = 0;
-  for (int y = std::max(0, static_cast<int>(region.y)); y < std::min(p.height, static_cast<int>(region.yMax())); ++y) {
-    for (int x = std::max(0, static_cast<int>(region.x)); x < std::min(p.width, static_cast<int>(region.xMax())); ++x) {
+  for (int y = std::max(0, static_cast<int>(region.y));
+       y < std::min(p.height, static_cast<int>(region.yMax())); ++y) {
+    for (int x = std::max(0, static_cast<int>(region.x));
+         x < std::min(p.width, static_cast<int>(region.xMax())); ++x) {
       if (test(PixelColor(p, x, y))) ++n;
     }
   }
@@ -155,11 +164,14 @@ inline int ColourVariety(const Picture& p, const Rect& region) {
   bool seen[512] = {};
   int n = 0;
   CountPixels(p, region, [&](Color c) {
-    const int key = static_cast<int>(c.r * 7.99f) * 64 + static_cast<int>(c.g * 7.99f) * 8 + static_cast<int>(c.b * 7.99f);
+    const int key = static_cast<int>(c.r * 7.99f) * 64 + static_cast<int>(c.g * 7.99f) * 8 +
+                    static_cast<int>(c.b * 7.99f);
     if (!seen[key]) seen[key] = true, ++n;
     return false;
   });
   return n;
 }
 
-inline Rect Around(Vector2 centre, float half) { return {centre.x - half, centre.y - half, 2 * half, 2 * half}; }
+inline Rect Around(Vector2 centre, float half) {
+  return {centre.x - half, centre.y - half, 2 * half, 2 * half};
+}

@@ -6,14 +6,16 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "render/SceneRenderer.h"
 #include "render/RenderFixture.h"
+#include "render/SceneRenderer.h"
 
-static const Color kMoney{1.0f, 0.784f, 0.239f, 1};       // #FFC83D
-static const Color kAccent1{0.357f, 0.906f, 0.769f, 1};   // #5BE7C4
-static const Color kNight{0.106f, 0.071f, 0.149f, 1};     // #1B1226
+static const Color kMoney{1.0f, 0.784f, 0.239f, 1};      // #FFC83D
+static const Color kAccent1{0.357f, 0.906f, 0.769f, 1};  // #5BE7C4
+static const Color kNight{0.106f, 0.071f, 0.149f, 1};    // #1B1226
 
-static bool IsLight(Color c) { return Brightness(c) > 0.75f; }
+static bool IsLight(Color c) {
+  return Brightness(c) > 0.75f;
+}
 
 TEST_F(RenderFixture, MainSceneShowsTheDisplayWithItsIconsAndNumbers) {
   Start("shop_money");
@@ -87,7 +89,8 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   // The back control shows its arrow, light on the outlined button.
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/BackButton/Icon"), IsLight), 150);
   // Each card's name is written inside its name label.
-  for (const char* card : {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
+  for (const char* card :
+       {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
     EXPECT_GT(CountPixels(p, BoxOf(card), IsLight), 15) << card;
   }
 }
@@ -99,7 +102,8 @@ TEST_F(RenderFixture, ProductViewShowsTheProductOverItsStand) {
   Frames(30);
   const Picture p = Shot("product_view");
   // The bottle's own red-brown, lit, where the copy stands; the product's name is written.
-  GameObject* copy = scene().Find("Canvas/ShopPanel/ItemView")->transform().GetChild(3)->gameObject();
+  GameObject* copy =
+      scene().Find("Canvas/ShopPanel/ItemView")->transform().GetChild(3)->gameObject();
   const Vector3 at = copy->transform().position() * PictureScale();
   // Large and about the panel's middle: the bottle's colour covers a fair share of the view.
   const Rect panel = BoxOf("Canvas/ShopPanel");
@@ -117,7 +121,8 @@ TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   const Picture panel = Shot("event_panel");
   const Rect window = BoxOf("EventCanvas/EventPanel/EventWindow");
   EXPECT_GT(ColourVariety(panel, window), 4);
-  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/Description"), IsLight), 200);
+  EXPECT_GT(CountPixels(panel, BoxOf("EventCanvas/EventPanel/EventWindow/Description"), IsLight),
+            200);
   // Both buttons read their words from the first frame the panel shows: light on the outlined
   // refuse button, dark on the filled accept button.
   EXPECT_GT(
@@ -131,9 +136,10 @@ TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   const Picture popup = Shot("event_popup");
   ASSERT_GT(scene().Find("EventCanvas/Popups")->transform().childCount(), 0);
   const Rect amount = BoxOf("EventCanvas/Popups/#0/Amount");
-  EXPECT_GT(CountPixels(popup, Rect{amount.x - 4, amount.y - 4, amount.width + 8, amount.height + 8},
-                        [](Color c) { return Brightness(c) > 0.5f; }),
-            3);
+  EXPECT_GT(
+      CountPixels(popup, Rect{amount.x - 4, amount.y - 4, amount.width + 8, amount.height + 8},
+                  [](Color c) { return Brightness(c) > 0.5f; }),
+      3);
 }
 
 // A room of its own: a grey box seen head on, a box with a mesh nobody knows, a camera.
@@ -170,7 +176,8 @@ TEST_F(ProbeSceneTest, EmissionMakesASurfacePlainlyBrighter) {
   scene().Find("Box")->GetComponent<MeshRenderer>()->material.EnableKeyword("_EMISSION");
   const Picture lit = Shot("emission_on");
   const Vector2 at = Seen("Box");
-  const float before = Brightness(PixelColor(unlit, static_cast<int>(at.x), static_cast<int>(at.y)));
+  const float before =
+      Brightness(PixelColor(unlit, static_cast<int>(at.x), static_cast<int>(at.y)));
   const float after = Brightness(PixelColor(lit, static_cast<int>(at.x), static_cast<int>(at.y)));
   EXPECT_GT(before, 0.05f);  // lit by the key light and the ambient, not black
   EXPECT_GT(after, before + 0.2f);
@@ -185,7 +192,8 @@ TEST_F(ProbeSceneTest, UnknownMeshDrawsAPlaceholderAndLogsOnce) {
   EXPECT_GT(c.b, 0.3f);
   EXPECT_LT(c.g, 0.15f);
   int lines = 0;
-  for (const std::string& line : platform_->log().lines()) lines += line.find("\"teapot\"") != std::string::npos;
+  for (const std::string& line : platform_->log().lines())
+    lines += line.find("\"teapot\"") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 
@@ -207,7 +215,8 @@ TEST_F(DesktopGlProbeTest, DrawsTheSameSceneAsGlEs) {
   const Color c = PixelColor(p, static_cast<int>(odd.x), static_cast<int>(odd.y));
   EXPECT_GT(c.r, 0.3f);
   EXPECT_LT(c.g, 0.15f);
-  for (const std::string& line : platform_->log().lines()) EXPECT_EQ(line.find("shader"), std::string::npos) << line;
+  for (const std::string& line : platform_->log().lines())
+    EXPECT_EQ(line.find("shader"), std::string::npos) << line;
 }
 
 TEST_F(ProbeSceneTest, UiTextWrapsInsideItsBoxAndMasksClip) {
@@ -225,12 +234,17 @@ TEST_F(ProbeSceneTest, UiTextWrapsInsideItsBoxAndMasksClip) {
   const Rect box = BoxOf("Canvas/Label");
   const auto light = [](Color c) { return std::min({c.r, c.g, c.b}) > 0.6f; };
   EXPECT_GT(CountPixels(p, box, light), 500);
-  const Rect left{0, box.y, box.x - 1, box.height}, right{box.xMax() + 1, box.y, p.width - box.xMax(), box.height};
+  const Rect left{0, box.y, box.x - 1, box.height},
+      right{box.xMax() + 1, box.y, p.width - box.xMax(), box.height};
   EXPECT_EQ(CountPixels(p, left, light), 0);
   EXPECT_EQ(CountPixels(p, right, light), 0);
   // The lines stack: light pixels in the upper and the lower third of the block.
-  EXPECT_GT(CountPixels(p, Rect{box.x, box.y + box.height * 0.55f, box.width, box.height * 0.2f}, light), 50);
-  EXPECT_GT(CountPixels(p, Rect{box.x, box.y + box.height * 0.25f, box.width, box.height * 0.2f}, light), 50);
+  EXPECT_GT(
+      CountPixels(p, Rect{box.x, box.y + box.height * 0.55f, box.width, box.height * 0.2f}, light),
+      50);
+  EXPECT_GT(
+      CountPixels(p, Rect{box.x, box.y + box.height * 0.25f, box.width, box.height * 0.2f}, light),
+      50);
 
   // A mask as the label's parent cuts it to the mask's box.
   GameObject* mask = canvas->CreateChild("Mask");
@@ -241,5 +255,7 @@ TEST_F(ProbeSceneTest, UiTextWrapsInsideItsBoxAndMasksClip) {
   const Picture clipped = Shot("masked_label");
   const Rect m = BoxOf("Canvas/Mask");
   EXPECT_GT(CountPixels(clipped, m, light), 50);
-  EXPECT_EQ(CountPixels(clipped, Rect{box.x, m.yMax() + 1, box.width, box.yMax() - m.yMax() - 1}, light), 0);
+  EXPECT_EQ(
+      CountPixels(clipped, Rect{box.x, m.yMax() + 1, box.width, box.yMax() - m.yMax() - 1}, light),
+      0);
 }

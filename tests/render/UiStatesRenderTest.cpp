@@ -4,14 +4,15 @@
 #include "engine/ui/Image.h"
 #include "render/RenderFixture.h"
 
-
 TEST_F(RenderFixture, ButtonsShowPressedAndDisabledStates) {
   Start("shop_money");
   Frames(2);
   const Rect box = BoxOf("Canvas/ShopButton");
   // A corner of the icon-free face, away from the cart drawn in its middle.
   const Vector2 face{box.x + box.width * 0.2f, box.y + box.height * 0.5f};
-  const auto at = [&](const Picture& p) { return PixelColor(p, static_cast<int>(face.x), static_cast<int>(face.y)); };
+  const auto at = [&](const Picture& p) {
+    return PixelColor(p, static_cast<int>(face.x), static_cast<int>(face.y));
+  };
   const Color normal = at(Shot("button_normal"));
 
   engine_->input().Press(PixelOf("Canvas/ShopButton") / PictureScale());
@@ -19,7 +20,8 @@ TEST_F(RenderFixture, ButtonsShowPressedAndDisabledStates) {
   const Picture held = Shot("button_pressed");
   EXPECT_LT(Brightness(at(held)), Brightness(normal) * 0.9f);
   // Pressed, it shrinks a little: its old corner shows what is behind it.
-  const Color corner = PixelColor(held, static_cast<int>(box.x + 2), static_cast<int>(box.y + box.height / 2));
+  const Color corner =
+      PixelColor(held, static_cast<int>(box.x + 2), static_cast<int>(box.y + box.height / 2));
   EXPECT_GT(Distance(corner, normal), 0.2f);
   engine_->input().Release(PixelOf("Canvas/ShopButton") / PictureScale());
   Frames(1);
@@ -44,11 +46,13 @@ TEST_F(RenderFixture, UnknownSpriteDrawsALoudPlaceholderAndLogsOnce) {
   Shot("sprite_placeholder");
   const Picture p = Shot("sprite_placeholder");
   const Rect box = BoxOf("Canvas/Odd");
-  const int magenta = CountPixels(p, box, [](Color c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.2f; });
+  const int magenta =
+      CountPixels(p, box, [](Color c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.2f; });
   const int black = CountPixels(p, box, [](Color c) { return Brightness(c) < 0.05f; });
   EXPECT_GT(magenta, box.width * box.height * 0.3f);
   EXPECT_GT(black, box.width * box.height * 0.3f);
   int lines = 0;
-  for (const std::string& line : platform_->log().lines()) lines += line.find("\"no_such_picture\"") != std::string::npos;
+  for (const std::string& line : platform_->log().lines())
+    lines += line.find("\"no_such_picture\"") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }

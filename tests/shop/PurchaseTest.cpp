@@ -8,7 +8,9 @@
 using Strings = std::vector<std::string>;
 
 // A tap on a card's buy control.
-static void Buy(CardInfo& card) { card.button->onClick.Invoke(); }
+static void Buy(CardInfo& card) {
+  card.button->onClick.Invoke();
+}
 
 TEST_F(ShopFixture, MoneyEqualToThePriceBuysAndEverythingFollows) {
   SaveGame record;
@@ -23,8 +25,9 @@ TEST_F(ShopFixture, MoneyEqualToThePriceBuysAndEverythingFollows) {
   ASSERT_EQ(saved.liquids.size(), 1u);
   EXPECT_EQ(saved.liquids[0].LiquidName, "A");
   EXPECT_EQ(saved.liquids[0].count, 200);
-  EXPECT_TRUE(std::regex_match(saved.liquids[0].id,
-                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(std::regex_match(
+      saved.liquids[0].id,
+      std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
   Frames(1);
   EXPECT_EQ(Shelf(catalogue().liquidParent), (Strings{"A", "-", "-"}));
   EXPECT_EQ(audio.PlayCount("BuyShopItem"), 1);
@@ -50,7 +53,8 @@ TEST_F(ShopFixture, ShortMoneyOpensTheOfferAndChangesNothing) {
     int money;
     WhatIsIt kind;
   };
-  for (const Case& c : {Case{"one short", 0, 99, WhatIsIt::liquids}, Case{"negative money", 0, -5, WhatIsIt::liquids},
+  for (const Case& c : {Case{"one short", 0, 99, WhatIsIt::liquids},
+                        Case{"negative money", 0, -5, WhatIsIt::liquids},
                         Case{"unknown kind", 0, 900, static_cast<WhatIsIt>(7)}}) {
     SCOPED_TRACE(c.what);
     SaveGame record;

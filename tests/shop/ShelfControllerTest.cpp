@@ -17,8 +17,8 @@ class ShelfControllerTest : public ShowcaseFixture {
       auto* c = shelf->AddComponent<ShelfController>();
       if (hidesRoom) c->objArray = {room};
       Ref<GameObject>* hidden[] = {&c->gameObjectLight, &c->closeButton,  &c->clearItem,
-                               &c->eventPanel,      &c->shopPanel,    &c->localizationPanel,
-                               &c->loadingScreen,   &c->settingPanel, &c->playModePanel};
+                                   &c->eventPanel,      &c->shopPanel,    &c->localizationPanel,
+                                   &c->loadingScreen,   &c->settingPanel, &c->playModePanel};
       for (Ref<GameObject>* member : hidden) {
         *member = sc.CreateObject("Hidden");
         (*member)->SetActive(false);

@@ -25,7 +25,8 @@ class ShopFixture : public CatalogueFixture {
  protected:
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
-    Write("Languages/en_US.json", R"({"items":[{"key":"StrikeContractLockuot","value":"Sign with"}]})");
+    Write("Languages/en_US.json",
+          R"({"items":[{"key":"StrikeContractLockuot","value":"Sign with"}]})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
     platform.audio = &audio;
@@ -43,11 +44,13 @@ class ShopFixture : public CatalogueFixture {
                    const std::string& organization, float x, int sale = -1) {
     if (sale < 0) sale = price * 2;
     Write("Resources/" + folder + "/" + name + ".json",
-          R"({"localPosition":[)" + std::to_string(x) + R"(,0.1,0.2],"localEulerAngles":[0,90,0],)"
-          R"("localScale":[2,2,2],"components":[{"type":"ProductInformation","amountForBuy":)" +
+          R"({"localPosition":[)" + std::to_string(x) +
+              R"(,0.1,0.2],"localEulerAngles":[0,90,0],)"
+              R"("localScale":[2,2,2],"components":[{"type":"ProductInformation","amountForBuy":)" +
               std::to_string(price) + R"(,"amountForSale":)" + std::to_string(sale) +
               R"(,"sprite":"icon_)" + name + R"(","whatIsIt":)" + std::to_string(kind) +
-              R"(,"nameOrganization":")" + organization + R"("},)"
+              R"(,"nameOrganization":")" + organization +
+              R"("},)"
               R"({"type":"RotationInventory","enabled":false}],)"
               R"("children":[{"name":"Select","components":[{"type":"SelectItemOnMain"}]}]})");
   }
@@ -66,7 +69,14 @@ class ShopFixture : public CatalogueFixture {
     return manager;
   }
 
-  ShopManager* shop() const { return engine->scene()->root()->transform().Find("Shop")->gameObject()->GetComponent<ShopManager>(); }
+  ShopManager* shop() const {
+    return engine->scene()
+        ->root()
+        ->transform()
+        .Find("Shop")
+        ->gameObject()
+        ->GetComponent<ShopManager>();
+  }
   SaveData& store() const { return *engine->scene()->FindObjectOfType<SaveData>(); }
   ::Load& catalogue() const { return *engine->scene()->FindObjectOfType<::Load>(); }
   GameObject* donate() const { return catalogue().donateShop; }

@@ -53,14 +53,16 @@ TEST_F(ShopFixture, AContractUnblocksItsOrganizationsProductsOnly) {
 
 TEST_F(ShopFixture, ClosingEmptiesEveryContainerAndReopeningBuildsAfresh) {
   ShopManager& manager = Open({});
-  for (GameObject* other : {manager.parentLiquidsOrg, manager.parentVapesOrg, manager.parentCharacter}) {
+  for (GameObject* other :
+       {manager.parentLiquidsOrg, manager.parentVapesOrg, manager.parentCharacter}) {
     other->CreateChild("Card");
   }
   manager.gameObject()->SetActive(false);
   manager.ClearAll();
   Frames(1);
-  for (GameObject* container : {manager.parentLiquids, manager.parentVapes, manager.parentLiquidsOrg,
-                                manager.parentVapesOrg, manager.parentCharacter}) {
+  for (GameObject* container :
+       {manager.parentLiquids, manager.parentVapes, manager.parentLiquidsOrg,
+        manager.parentVapesOrg, manager.parentCharacter}) {
     EXPECT_EQ(container->transform().childCount(), 0) << container->name;
   }
   manager.gameObject()->SetActive(true);

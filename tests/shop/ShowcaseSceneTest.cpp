@@ -59,7 +59,8 @@ class ShowcaseSceneTest : public ShowcaseFixture {
 
 TEST_F(ShowcaseSceneTest, EveryProductIsOnScreenAndTappableOnlyOnceItsShelfIsFocused) {
   ::Load& catalogue = Start();
-  for (const std::vector<Ref<GameObject>>* slots : {&catalogue.liquidParent, &catalogue.vapeParent}) {
+  for (const std::vector<Ref<GameObject>>* slots :
+       {&catalogue.liquidParent, &catalogue.vapeParent}) {
     ShelfController& shelf = ShelfOf(*slots);
     for (GameObject* slot : *slots) EXPECT_EQ(UnderTapOn(*slot), shelf.gameObject()) << slot->name;
     shelf.CheckClickShelf(false);

@@ -34,11 +34,15 @@ class CatalogueFixture : public EngineFixture {
     std::ofstream(assets / relative) << json;
   }
   void Product(const std::string& folder, const std::string& name, int kind, float x) {
-    Write("Resources/" + folder + "/" + name + ".json",
-          R"({"localPosition":[)" + std::to_string(x) + R"(,0.1,0.2],"localEulerAngles":[0,90,0],)"
-          R"("localScale":[2,2,2],"components":[{"type":"ProductInformation","amountForSale":10,)"
-          R"("whatIsIt":)" + std::to_string(kind) + R"(}],"children":[{"name":"Select",)"
-          R"("components":[{"type":"SelectItemOnMain"},{"type":"BoxCollider"}]}]})");
+    Write(
+        "Resources/" + folder + "/" + name + ".json",
+        R"({"localPosition":[)" + std::to_string(x) +
+            R"(,0.1,0.2],"localEulerAngles":[0,90,0],)"
+            R"("localScale":[2,2,2],"components":[{"type":"ProductInformation","amountForSale":10,)"
+            R"("whatIsIt":)" +
+            std::to_string(kind) +
+            R"(}],"children":[{"name":"Select",)"
+            R"("components":[{"type":"SelectItemOnMain"},{"type":"BoxCollider"}]}]})");
   }
 
   // The scene, starting from this record (a first start: the record stays in memory as given).
@@ -83,7 +87,8 @@ class CatalogueFixture : public EngineFixture {
   // The next start is a first start: no marker, no save file.
   void ForgetSavedGame() {
     prefs.DeleteKey(SaveData::kPrefsKey);
-    for (const auto& file : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(file);
+    for (const auto& file : std::filesystem::directory_iterator(data.path()))
+      std::filesystem::remove_all(file);
   }
 
   static SaveGame Liquids(std::vector<std::string> names) {

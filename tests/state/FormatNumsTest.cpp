@@ -1,9 +1,9 @@
-#include "state/FormatNums.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+
+#include "state/FormatNums.h"
 
 struct FormatCase {
   double input;
@@ -12,18 +12,9 @@ struct FormatCase {
 
 TEST(FormatNums, ShortensByThousandsWithTwoDecimals) {
   const FormatCase cases[] = {
-      {0, "0"},
-      {7, "7"},
-      {999, "999"},
-      {1000, "1 K"},
-      {1005, "1.01 K"},
-      {1234, "1.23 K"},
-      {1500, "1.5 K"},
-      {999999, "1000 K"},
-      {1000000, "1 M"},
-      {999999999, "1 B"},
-      {2147483647, "2.15 B"},
-      {-1, "-1"},
+      {0, "0"},         {7, "7"},           {999, "999"},           {1000, "1 K"},
+      {1005, "1.01 K"}, {1234, "1.23 K"},   {1500, "1.5 K"},        {999999, "1000 K"},
+      {1000000, "1 M"}, {999999999, "1 B"}, {2147483647, "2.15 B"}, {-1, "-1"},
       {-1500, "-1500"},
   };
   for (const FormatCase& c : cases) {
@@ -59,7 +50,8 @@ TEST(FormatNums, FractionsRoundToTheEvenWholeNumberFirst) {
   EXPECT_EQ(FormatNums::FormatNum(3.5), "4");
   EXPECT_EQ(FormatNums::FormatNum(-2.5), "-2");
   EXPECT_EQ(FormatNums::FormatNum(1499.5), "1.5 K");
-  EXPECT_EQ(FormatNums::FormatNum(0.3), "0") << "a value that rounds to nothing still shows a digit";
+  EXPECT_EQ(FormatNums::FormatNum(0.3), "0")
+      << "a value that rounds to nothing still shows a digit";
   EXPECT_EQ(FormatNums::FormatNum(-0.3), "0");
 }
 

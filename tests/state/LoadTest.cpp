@@ -38,7 +38,8 @@ TEST_F(CatalogueFixture, EntriesFillSlotsInOrderAndMoveUpWhenOneGoes) {
 TEST_F(CatalogueFixture, TwoEntriesOfOneProductAreTwoCopies) {
   ::Load& catalogue = Start(Liquids({"B", "B"}));
   EXPECT_EQ(Shelf(catalogue.liquidParent), (Strings{"B", "B", "-"}));
-  EXPECT_NE(catalogue.liquidParent[0]->transform().GetChild(0), catalogue.liquidParent[1]->transform().GetChild(0));
+  EXPECT_NE(catalogue.liquidParent[0]->transform().GetChild(0),
+            catalogue.liquidParent[1]->transform().GetChild(0));
 }
 
 TEST_F(CatalogueFixture, LiquidsStandAtXZeroAndVapesKeepTheModelsPose) {
@@ -53,8 +54,12 @@ TEST_F(CatalogueFixture, LiquidsStandAtXZeroAndVapesKeepTheModelsPose) {
   EXPECT_NEAR(vape.eulerAngles().y, 90, 1e-3);
   // A copy on a shelf is one the player may pick up; the model itself is not.
   EXPECT_TRUE(liquid.GetChild(0)->gameObject()->GetComponent<SelectItemOnMain>()->isSelect);
-  EXPECT_FALSE(catalogue.resourcesItems.at("A")->transform().GetChild(0)->gameObject()
-                   ->GetComponent<SelectItemOnMain>()->isSelect);
+  EXPECT_FALSE(catalogue.resourcesItems.at("A")
+                   ->transform()
+                   .GetChild(0)
+                   ->gameObject()
+                   ->GetComponent<SelectItemOnMain>()
+                   ->isSelect);
 }
 
 TEST_F(CatalogueFixture, TwoRebuildsInOneFrameLeaveOneCopyPerSlot) {
@@ -73,8 +78,9 @@ TEST_F(CatalogueFixture, AnEntryWithoutAModelLeavesItsSlotEmptyAndStays) {
 }
 
 TEST_F(CatalogueFixture, OrganizationsTakeTheirAssetNameAndABadOneIsSkipped) {
-  Write("Resources/Scriptables/Organizations/Guild.json",
-        R"({"name":"Other","key":"Guild_Key","typeOrganization":1,"taskOrganizations":[{"amount":5,"taskType":13}]})");
+  Write(
+      "Resources/Scriptables/Organizations/Guild.json",
+      R"({"name":"Other","key":"Guild_Key","typeOrganization":1,"taskOrganizations":[{"amount":5,"taskType":13}]})");
   Write("Resources/Scriptables/Organizations/Broken.json", R"({"key":7})");
   ::Load& catalogue = Start({});
   ASSERT_EQ(catalogue.organizations.size(), 1u);

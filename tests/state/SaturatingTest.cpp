@@ -1,9 +1,9 @@
-#include "state/Saturating.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+#include "state/Saturating.h"
 
 TEST(SaturatingTest, SumsStopAtThe32BitLimits) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -15,12 +15,12 @@ TEST(SaturatingTest, SumsStopAtThe32BitLimits) {
     std::int64_t delta;
     std::int32_t sum;
   };
-  for (const Case& c : {Case{5, -10, -5}, Case{-15, 15, 0}, Case{100, 0, 100},
-                        Case{kMax - 1, 1, kMax}, Case{kMax, 1, kMax}, Case{kMax, kMax64, kMax},
-                        Case{kMin + 1, -1, kMin}, Case{kMin, -1, kMin}, Case{kMin, kMin64, kMin},
-                        Case{kMax, kMin64, kMin}, Case{kMin, kMax64, kMax},
-                        Case{kMin, static_cast<std::int64_t>(kMax) - kMin, kMax},
-                        Case{0, 3000000000LL, kMax}, Case{0, -3000000000LL, kMin}}) {
+  for (const Case& c :
+       {Case{5, -10, -5}, Case{-15, 15, 0}, Case{100, 0, 100}, Case{kMax - 1, 1, kMax},
+        Case{kMax, 1, kMax}, Case{kMax, kMax64, kMax}, Case{kMin + 1, -1, kMin},
+        Case{kMin, -1, kMin}, Case{kMin, kMin64, kMin}, Case{kMax, kMin64, kMin},
+        Case{kMin, kMax64, kMax}, Case{kMin, static_cast<std::int64_t>(kMax) - kMin, kMax},
+        Case{0, 3000000000LL, kMax}, Case{0, -3000000000LL, kMin}}) {
     EXPECT_EQ(AddSaturated(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
   }
   EXPECT_EQ(SubtractSaturated(10, 25), -15);

@@ -1,5 +1,3 @@
-#include "state/SaveData.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "state/SampleSaves.h"
+#include "state/SaveData.h"
 #include "state/SaveStoreFixture.h"
 #include "support/InChild.h"
 
@@ -185,8 +184,8 @@ TEST_F(SaveDataTest, FailedWriteReturnsFalseLogsAndLeavesTheFileAlone) {
   ASSERT_TRUE(store->Save());
 
   // Runs as root too: permissions would not stop the write, a folder in the way does.
-  const fs::path temp = folder / ("." + std::string(SaveData::kFileName) + ".tmp" +
-                                  std::to_string(::getpid()));
+  const fs::path temp =
+      folder / ("." + std::string(SaveData::kFileName) + ".tmp" + std::to_string(::getpid()));
   fs::create_directory(temp);
   store->saveGames = WithMoney(6);
   EXPECT_FALSE(store->Save());
@@ -252,7 +251,8 @@ TEST_F(SaveDataTest, ANewGameBesideABackupNamesIt) {
     StartScene();
     bool named = false;
     for (const std::string& line : log.TakeNew()) {
-      named = named || line.find("replaces the backup \"" + Backup().string()) != std::string::npos ||
+      named = named ||
+              line.find("replaces the backup \"" + Backup().string()) != std::string::npos ||
               line.find("beside the backup \"" + Backup().string()) != std::string::npos;
     }
     EXPECT_TRUE(named);
@@ -318,7 +318,8 @@ TEST_F(SaveDataTest, AFileAndBackupLeftAsOneFileAreParted) {
   fs::remove(Backup());
   ASSERT_EQ(::link(File().c_str(), Backup().c_str()), 0);
   StartScene();
-  struct stat file {}, backup {};
+  struct stat file {
+  }, backup{};
   ASSERT_EQ(::stat(File().c_str(), &file), 0);
   ASSERT_EQ(::stat(Backup().c_str(), &backup), 0);
   EXPECT_NE(file.st_ino, backup.st_ino) << "an edit in place of one must not change the other";

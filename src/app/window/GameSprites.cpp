@@ -5,8 +5,9 @@
 #include "render/SpriteAtlas.h"
 
 static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+          alpha};
 }
 
 static const Color kPanelFill = Hex(0x1E1630, 0.92f);
@@ -33,8 +34,11 @@ static SpriteImage Panel(Color border) {
 
 static SpriteImage Pill(Color fill, Color border, bool outlined) {
   SpriteImage p(kPanelSize, kPanelSize);
-  p.FillRoundedRect(1, 1, kPanelSize - 2, kPanelSize - 2, kPanelSize / 2.0f - 1, outlined ? kPanelFill : fill);
-  if (outlined) p.StrokeRoundedRect(1, 1, kPanelSize - 2, kPanelSize - 2, kPanelSize / 2.0f - 1, kBorder, border);
+  p.FillRoundedRect(1, 1, kPanelSize - 2, kPanelSize - 2, kPanelSize / 2.0f - 1,
+                    outlined ? kPanelFill : fill);
+  if (outlined)
+    p.StrokeRoundedRect(1, 1, kPanelSize - 2, kPanelSize - 2, kPanelSize / 2.0f - 1, kBorder,
+                        border);
   return p;
 }
 
@@ -156,7 +160,8 @@ static SpriteImage IconButton(bool shop) {
 static constexpr int kFlagW = 150, kFlagH = 100;
 
 // Bands across (or, vertical, side by side) in proportion to their weights (equal when none).
-static SpriteImage Bands(std::initializer_list<Color> colors, bool vertical, std::initializer_list<float> weights = {}) {
+static SpriteImage Bands(std::initializer_list<Color> colors, bool vertical,
+                         std::initializer_list<float> weights = {}) {
   SpriteImage f(kFlagW, kFlagH);
   const bool even = weights.size() != colors.size();
   float total = even ? static_cast<float>(colors.size()) : 0;
@@ -187,11 +192,13 @@ static SpriteImage Framed(SpriteImage flag) {
 static SpriteImage UnitedStates() {
   SpriteImage f(kFlagW, kFlagH);
   for (int i = 0; i < 13; ++i) {
-    f.FillRoundedRect(0, kFlagH * i / 13.0f, kFlagW, kFlagH / 13.0f + 1, 0, i % 2 ? Hex(0xFFFFFF) : Hex(0xB22234));
+    f.FillRoundedRect(0, kFlagH * i / 13.0f, kFlagW, kFlagH / 13.0f + 1, 0,
+                      i % 2 ? Hex(0xFFFFFF) : Hex(0xB22234));
   }
   f.FillRoundedRect(0, 0, kFlagW * 0.4f, kFlagH * 7 / 13.0f, 0, Hex(0x3C3B6E));
   for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 5; ++col) f.FillCircle(7 + col * 11.5f, 6 + row * 12.5f, 2.2f, Hex(0xFFFFFF));
+    for (int col = 0; col < 5; ++col)
+      f.FillCircle(7 + col * 11.5f, 6 + row * 12.5f, 2.2f, Hex(0xFFFFFF));
   }
   return f;
 }
@@ -222,7 +229,8 @@ static void PaintFlags(SpriteAtlas& atlas) {
   atlas.Add("flag_ru_RU", Framed(Bands({Hex(0xFFFFFF), Hex(0x0039A6), Hex(0xD52B1E)}, false)));
   atlas.Add("flag_uk_UA", Framed(Bands({Hex(0x0057B7), Hex(0xFFD700)}, false)));
   atlas.Add("flag_de_DE", Framed(Bands({Hex(0x000000), Hex(0xDD0000), Hex(0xFFCE00)}, false)));
-  atlas.Add("flag_es_ES", Framed(Bands({Hex(0xAA151B), Hex(0xF1BF00), Hex(0xAA151B)}, false, {1, 2, 1})));
+  atlas.Add("flag_es_ES",
+            Framed(Bands({Hex(0xAA151B), Hex(0xF1BF00), Hex(0xAA151B)}, false, {1, 2, 1})));
   atlas.Add("flag_fr_FR", Framed(Bands({Hex(0x0055A4), Hex(0xFFFFFF), Hex(0xEF4135)}, true)));
   atlas.Add("flag_it_IT", Framed(Bands({Hex(0x009246), Hex(0xFFFFFF), Hex(0xCE2B37)}, true)));
   atlas.Add("flag_pl_PL", Framed(Bands({Hex(0xFFFFFF), Hex(0xDC143C)}, false)));
@@ -235,7 +243,8 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("button_shop", IconButton(true));
   atlas.Add("button_language", IconButton(false));
   const float panelBorder = kPanelRadius + 8;
-  for (const char* name : {"panel", "panel_shop", "panel_language", "panel_event", "panel_donate", "shop_row"}) {
+  for (const char* name :
+       {"panel", "panel_shop", "panel_language", "panel_event", "panel_donate", "shop_row"}) {
     atlas.Add(name, Panel(kAccent1), panelBorder);
   }
   atlas.Add("card_lock", Panel(kAccent2), panelBorder);

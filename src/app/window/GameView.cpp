@@ -13,8 +13,8 @@ std::filesystem::path FontPath(const std::filesystem::path& assetsDir) {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-std::unique_ptr<GameView> GameView::Open(const WindowOptions& options, const std::filesystem::path& font,
-                                         Log& log) {
+std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
+                                         const std::filesystem::path& font, Log& log) {
   std::unique_ptr<GameView> view(new GameView());
   view->window_ = Window::Open(options, log);
   if (!view->window_) return nullptr;
@@ -23,7 +23,8 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options, const std
   view->font_->Load(font, log);
   view->atlas_ = std::make_unique<SpriteAtlas>();
   PaintGameSprites(*view->atlas_);
-  view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_);
+  view->renderer_ =
+      std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_);
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();
@@ -48,9 +49,12 @@ void GameView::Draw(const Scene& scene) {
   renderer_->Draw(scene, window_->drawableWidth(), window_->drawableHeight(), lastViewport_);
 }
 
-Picture GameView::Read() const { return ReadPicture(*device_, lastViewport_); }
+Picture GameView::Read() const {
+  return ReadPicture(*device_, lastViewport_);
+}
 
-std::optional<std::string> GameView::Screenshot(const Scene& scene, const std::filesystem::path& file) {
+std::optional<std::string> GameView::Screenshot(const Scene& scene,
+                                                const std::filesystem::path& file) {
   Draw(scene);
   if (!WritePng(file, Read())) return "cannot write " + file.string();
   return std::nullopt;

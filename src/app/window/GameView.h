@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "render/GpuDevice.h"
 #include "render/Font.h"
+#include "render/GpuDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/SpriteAtlas.h"
@@ -27,8 +27,8 @@ struct IconRequest {
 class GameView {
  public:
   // Null when the window or its context cannot be made (logged).
-  static std::unique_ptr<GameView> Open(const WindowOptions& options, const std::filesystem::path& font,
-                                        Log& log);
+  static std::unique_ptr<GameView> Open(const WindowOptions& options,
+                                        const std::filesystem::path& font, Log& log);
 
   Window& window() { return *window_; }
   SceneRenderer& renderer() { return *renderer_; }

@@ -9,9 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-Scene* Component::scene() const { return gameObject_ ? gameObject_->scene() : nullptr; }
+Scene* Component::scene() const {
+  return gameObject_ ? gameObject_->scene() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy();

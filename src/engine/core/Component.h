@@ -3,8 +3,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/Reflection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 #include "engine/routine/Routine.h"
 
 class GameObject;

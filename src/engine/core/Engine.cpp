@@ -10,9 +10,13 @@ static constexpr double kStepSlack = 1e-9;
 
 Engine::Engine(Platform& platform) : platform_(platform) {}
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+  scene_.reset();
+}
 
-void Engine::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void Engine::SetTimeScale(float scale) {
+  time_.timeScale = std::max(0.0f, scale);
+}
 
 void Engine::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
@@ -23,7 +27,9 @@ void Engine::RegisterScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+  return builders_.count(name) > 0;
+}
 
 bool Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
@@ -55,7 +61,8 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::Frame(double seconds) {
-  const float real = static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+  const float real =
+      static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
   time_.unscaledDeltaTime = real;
   time_.unscaledTime += real;
   const float dt = real * time_.timeScale;
@@ -66,7 +73,8 @@ void Engine::Frame(double seconds) {
   if (scene_) {
     fixedAccumulator_ += dt;
     int steps = 0;
-    while (fixedAccumulator_ + kStepSlack >= time_.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
+    while (fixedAccumulator_ + kStepSlack >= time_.fixedDeltaTime &&
+           steps < maxFixedStepsPerFrame) {
       fixedAccumulator_ -= time_.fixedDeltaTime;
       time_.fixedTime += time_.fixedDeltaTime;
       time_.deltaTime = time_.fixedDeltaTime;  // what FixedUpdate reads as its step

@@ -8,7 +8,8 @@ GameObject::GameObject(std::string objectName, Scene* scene)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.parent_ ? &o->transform_.parent_->owner_ : nullptr) {
+  for (const GameObject* o = this; o;
+       o = o->transform_.parent_ ? &o->transform_.parent_->owner_ : nullptr) {
     if (!o->active_) return false;
   }
   return true;
@@ -36,7 +37,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   ++componentsVersion_;
   if (scene_) scene_->ComponentAdded(c);
 }
-
 
 void GameObject::RemoveComponent(Component* component) {
   if (!component || component->gameObject_ != this) return;

@@ -77,7 +77,8 @@ class GameObject {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (int i = 0; i < transform_.childCount(); ++i) {
-      if (T* t = transform_.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = transform_.GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
+        return t;
     }
     return nullptr;
   }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 static const std::array<std::string_view, LayerMask::kLayerCount>& BuiltInNames() {
   static const std::array<std::string_view, LayerMask::kLayerCount> names = [] {
     std::array<std::string_view, LayerMask::kLayerCount> n{};
@@ -24,7 +23,6 @@ static std::array<std::string, LayerMask::kLayerCount>& Names() {
   }();
   return names;
 }
-
 
 bool LayerMask::IsBuiltIn(int layer) {
   return layer >= 0 && layer < kLayerCount && !BuiltInNames()[layer].empty();

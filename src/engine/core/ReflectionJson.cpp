@@ -6,7 +6,9 @@
 
 using Json = nlohmann::ordered_json;
 
-static const Json* Of(JsonView view) { return static_cast<const Json*>(view.value); }
+static const Json* Of(JsonView view) {
+  return static_cast<const Json*>(view.value);
+}
 
 JsonType JsonTypeOf(JsonView view) {
   const Json* j = Of(view);
@@ -21,13 +23,20 @@ JsonType JsonTypeOf(JsonView view) {
 
 const char* JsonTypeName(JsonType type) {
   switch (type) {
-    case JsonType::Null: return "null";
-    case JsonType::Boolean: return "a boolean";
-    case JsonType::Integer: return "a whole number";
-    case JsonType::Number: return "a number";
-    case JsonType::String: return "a text";
-    case JsonType::Array: return "an array";
-    case JsonType::Object: return "an object";
+    case JsonType::Null:
+      return "null";
+    case JsonType::Boolean:
+      return "a boolean";
+    case JsonType::Integer:
+      return "a whole number";
+    case JsonType::Number:
+      return "a number";
+    case JsonType::String:
+      return "a text";
+    case JsonType::Array:
+      return "an array";
+    case JsonType::Object:
+      return "an object";
   }
   return "?";
 }

@@ -35,8 +35,12 @@ Scene::~Scene() {
   systems_.clear();
 }
 
-Platform& Scene::platform() const { return engine_.platform(); }
-Log& Scene::log() const { return *engine_.platform().log; }
+Platform& Scene::platform() const {
+  return engine_.platform();
+}
+Log& Scene::log() const {
+  return *engine_.platform().log;
+}
 
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
   return (parent ? parent : root_.get())->CreateChild(std::move(objectName));
@@ -90,7 +94,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
   return found;
 }
 
-static void CollectTagged(const GameObject& object, std::string_view tag, std::vector<GameObject*>& found) {
+static void CollectTagged(const GameObject& object, std::string_view tag,
+                          std::vector<GameObject*>& found) {
   for (int i = 0; i < object.transform().childCount(); ++i) {
     GameObject* child = object.transform().GetChild(i)->gameObject();
     if (child->tag == tag) found.push_back(child);
@@ -98,7 +103,8 @@ static void CollectTagged(const GameObject& object, std::string_view tag, std::v
   }
 }
 
-std::vector<GameObject*> Scene::FindGameObjectsWithTagIncludingInactive(std::string_view tag) const {
+std::vector<GameObject*> Scene::FindGameObjectsWithTagIncludingInactive(
+    std::string_view tag) const {
   std::vector<GameObject*> found;
   CollectTagged(*root_, tag, found);
   return found;
@@ -161,7 +167,8 @@ void Scene::Deactivate(GameObject& object, bool tearingDown) {
   for (const Ref<GameObject>& child : children) {
     if (!goesOn()) return;
     GameObject* c = child.get();
-    if (c && c->transform_.parent_ == &object.transform_ && c->activeSelf()) Deactivate(*c, tearingDown);
+    if (c && c->transform_.parent_ == &object.transform_ && c->activeSelf())
+      Deactivate(*c, tearingDown);
   }
 }
 
@@ -304,7 +311,8 @@ void Scene::CompactLive() {
 void Scene::Destroy(GameObject* object, double delaySeconds) {
   if (!object || object->destroyPending_ || object == root_.get()) return;
   if (object->scene_ != this) {
-    log().Error("Destroy: \"" + object->name + "\" is a template or belongs to another scene; it stays");
+    log().Error("Destroy: \"" + object->name +
+                "\" is a template or belongs to another scene; it stays");
     return;
   }
   if (delaySeconds > 0) {
@@ -388,7 +396,9 @@ void Scene::Release(GameObject& object) {
   for (const auto& c : object.components_) {
     routines_.StopAll(c.get());
     if (c->live_) Unlist(*c);
-    if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+    if (c->startQueued_)
+      std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
+                   static_cast<Component*>(nullptr));
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(object);
   std::erase_if(timedDestroy_, [&](const TimedDestroy& t) { return t.object == &object; });
@@ -408,7 +418,8 @@ void Scene::RemoveComponentNow(Component& c) {
   }
   if (c.live_) DisableComponent(c);  // its OnDestroy enabled it again
   routines_.StopAll(&c);
-  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.startQueued_)
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
   GameObject& object = *c.gameObject_;
   std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == &c; });
   ++object.componentsVersion_;

@@ -107,8 +107,9 @@ class Scene {
   // ---- changes ----
   // Counts the changes of the tree that can move, show or hide something: activation, components
   // added, enabled or disabled, children added, reordered or freed, a scale set. One change that
-  // sets up a whole subtree (an activation, a copy placed) is told once, for its top object. Systems that keep
-  // what they found in the tree compare it rather than search again; each is told where it was.
+  // sets up a whole subtree (an activation, a copy placed) is told once, for its top object.
+  // Systems that keep what they found in the tree compare it rather than search again; each is told
+  // where it was.
   std::uint64_t changeCount() const { return changeCount_; }
   void NoteChange(GameObject& where);
 

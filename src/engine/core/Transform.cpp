@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -11,7 +10,9 @@
 Transform::Transform(GameObject& owner) : owner_(owner) {}
 Transform::~Transform() = default;
 
-Vector3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+  return EulerFromQuaternion(localRotation_);
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
@@ -27,7 +28,9 @@ void Transform::SetLocalScale(Vector3 s) {
   // A scale moves the boxes below it on the screen.
   if (Scene* scene = owner_.scene()) scene->NoteChange(owner_);
 }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  SetLocalRotation(QuaternionFromEuler(degrees));
+}
 
 Transform* Transform::parent() const {
   if (!parent_ || parent_->owner_.isSceneRoot_) return nullptr;
@@ -41,7 +44,9 @@ Matrix4 Transform::localToWorldMatrix() const {
   return p ? p->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
   const Transform* p = parent();
@@ -53,7 +58,9 @@ Quaternion Transform::rotation() const {
   return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-Vector3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
+Vector3 Transform::eulerAngles() const {
+  return EulerFromQuaternion(rotation());
+}
 
 Vector3 Transform::lossyScale() const {
   const Transform* p = parent();
@@ -70,7 +77,9 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+void Transform::SetEulerAngles(Vector3 degrees) {
+  SetRotation(QuaternionFromEuler(degrees));
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
@@ -80,7 +89,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+Vector3 Transform::TransformDirection(Vector3 local) const {
+  return rotation() * local;
+}
 
 void Transform::Rotate(Vector3 degrees, Space relativeTo) {
   const Quaternion turn = QuaternionFromEuler(degrees);
@@ -120,7 +131,9 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() {
   if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');

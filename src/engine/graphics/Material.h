@@ -9,9 +9,9 @@
 
 // The look of a surface, for the renderer to come: a shader, its keywords and its properties.
 //
-// A Material is a value, not a shared asset: each renderer holds its own. Toggling a keyword on one renderer's
-// material therefore never shows on another, and Instantiate copies the material with the
-// renderer. (There is no shared material; a renderer may later batch equal materials by
+// A Material is a value, not a shared asset: each renderer holds its own. Toggling a keyword on one
+// renderer's material therefore never shows on another, and Instantiate copies the material with
+// the renderer. (There is no shared material; a renderer may later batch equal materials by
 // comparing them.)
 class Material {
  public:

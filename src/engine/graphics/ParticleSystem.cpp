@@ -62,4 +62,6 @@ void ParticleSystem::OnEnable() {
   if (playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { playing_ = false; }
+void ParticleSystem::OnDisable() {
+  playing_ = false;
+}

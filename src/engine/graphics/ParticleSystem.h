@@ -5,8 +5,8 @@
 // duration seconds of scene time, or until stopped when it loops. With playOnAwake it plays each
 // time it comes on (the scene's start, or its object's activation); switching it off stops it.
 // Play() and Stop() act on the particle systems of the object's children too unless asked not
-// to, so that one call plays an effect made of parts; Play() on a system that is playing leaves it playing from where it is, and
-// does nothing on a disabled component or an inactive object.
+// to, so that one call plays an effect made of parts; Play() on a system that is playing leaves it
+// playing from where it is, and does nothing on a disabled component or an inactive object.
 class ParticleSystem : public ComponentOf<ParticleSystem> {
  public:
   bool playOnAwake = true;

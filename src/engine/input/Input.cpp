@@ -7,7 +7,9 @@ void Input::Press(Vector2 position) {
   releasePending_ = false;
 }
 
-void Input::Move(Vector2 position) { position_ = position; }
+void Input::Move(Vector2 position) {
+  position_ = position;
+}
 
 void Input::Release(Vector2 position) {
   position_ = position;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-Quaternion QuaternionIdentity() { return Quaternion(1, 0, 0, 0); }
+Quaternion QuaternionIdentity() {
+  return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
   return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));

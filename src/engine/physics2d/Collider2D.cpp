@@ -9,9 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2DWorld.h"
-#include "engine/physics2d/SceneToBox2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-
+#include "engine/physics2d/SceneToBox2D.h"
 
 static Matrix4 LocalMatrix(const Transform& t) {
   Matrix4 m = glm::mat4_cast(t.localRotation());
@@ -142,8 +141,9 @@ Collider2D::Frame Collider2D::ComputeFrame() const {
 
 Collider2D::Key Collider2D::ComputeKey(const Frame& f) const {
   const auto params = ShapeParams();
-  Key k{f.position.x, f.position.y, f.angle,    f.scale.x,  f.scale.y,
-        offset.x,     offset.y,     isTrigger ? 1.0f : 0.0f, friction, bounciness};
+  Key k{f.position.x, f.position.y, f.angle,  f.scale.x,
+        f.scale.y,    offset.x,     offset.y, isTrigger ? 1.0f : 0.0f,
+        friction,     bounciness};
   std::copy(params.begin(), params.end(), k.begin() + 10);
   return k;
 }

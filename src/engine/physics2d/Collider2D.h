@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
-#include <cstdint>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"

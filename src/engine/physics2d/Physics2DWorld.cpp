@@ -10,9 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/SceneToBox2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-
+#include "engine/physics2d/SceneToBox2D.h"
 
 Physics2DWorld::Physics2DWorld(Scene& scene) : scene_(scene), world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactListener(&listener_);
@@ -36,8 +35,12 @@ Physics2DWorld::~Physics2DWorld() {
   world_.SetContactListener(nullptr);
 }
 
-Vector2 Physics2DWorld::gravity() const { return FromB2(world_.GetGravity()); }
-void Physics2DWorld::SetGravity(Vector2 g) { world_.SetGravity(ToB2(g)); }
+Vector2 Physics2DWorld::gravity() const {
+  return FromB2(world_.GetGravity());
+}
+void Physics2DWorld::SetGravity(Vector2 g) {
+  world_.SetGravity(ToB2(g));
+}
 
 void Physics2DWorld::AddBody(Rigidbody2D& body) {
   if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
@@ -138,8 +141,10 @@ void Physics2DWorld::Deliver(const EndContact& contact) {
 
 void Physics2DWorld::Deliver(const BeginContact& contact) {
   // Colliders stay allocated until the end of the frame, whatever the callbacks do.
-  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger, Call::Enter);
-  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger, Call::Enter);
+  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger,
+            Call::Enter);
+  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger,
+            Call::Enter);
 }
 
 void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity,

@@ -41,10 +41,11 @@ class Rigidbody2D;
 // own, which follows the object. Box2D rules apply: kinematic and static bodies touch only dynamic
 // ones. So a body that code moves and that must hear of static or kinematic colliders (a token
 // dodging obstacles that move by transform) is a dynamic body with gravityScale 0: it is moved by
-// its transform or its velocity as a kinematic one would be, and reports both kinds of contact. Deactivating an object switches its bodies off (b2Body::SetEnabled); destroying it frees
-// them, in the components' OnDestroy (ObjectDestroyed catches the rest). A body on a child of
-// another body's object follows its parent's moves as teleports: nest bodies only when the parent
-// does not move by physics.
+// its transform or its velocity as a kinematic one would be, and reports both kinds of contact.
+// Deactivating an object switches its bodies off (b2Body::SetEnabled); destroying it frees them, in
+// the components' OnDestroy (ObjectDestroyed catches the rest). A body on a child of another body's
+// object follows its parent's moves as teleports: nest bodies only when the parent does not move by
+// physics.
 class Physics2DWorld final : public SceneSystem {
  public:
   explicit Physics2DWorld(Scene& scene);

@@ -10,17 +10,21 @@
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/SceneToBox2D.h"
 
-
 static b2BodyType BodyTypeOf(RigidbodyType2D type) {
   switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
 
-Rigidbody2D::~Rigidbody2D() { FreeBody(); }
+Rigidbody2D::~Rigidbody2D() {
+  FreeBody();
+}
 
 void Rigidbody2D::Reflect(FieldVisitor& v) {
   v("bodyType", bodyType);
@@ -34,7 +38,9 @@ void Rigidbody2D::Reflect(FieldVisitor& v) {
   v("freezeRotation", freezeRotation);
 }
 
-void Rigidbody2D::Awake() { EnsureBody(); }
+void Rigidbody2D::Awake() {
+  EnsureBody();
+}
 
 void Rigidbody2D::OnEnable() {
   live_ = true;
@@ -46,7 +52,9 @@ void Rigidbody2D::OnDisable() {
   if (body_) body_->SetEnabled(false);
 }
 
-void Rigidbody2D::OnDestroy() { FreeBody(); }
+void Rigidbody2D::OnDestroy() {
+  FreeBody();
+}
 
 b2Body* Rigidbody2D::EnsureBody() {
   if (body_) return body_;
@@ -228,7 +236,9 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   }
 }
 
-void Rigidbody2D::MovePosition(Vector2 worldPosition) { moveTarget_ = worldPosition; }
+void Rigidbody2D::MovePosition(Vector2 worldPosition) {
+  moveTarget_ = worldPosition;
+}
 
 Vector2 Rigidbody2D::position() const {
   if (body_) return FromB2(body_->GetPosition());
@@ -240,4 +250,6 @@ float Rigidbody2D::rotation() const {
   return glm::degrees(body_ ? body_->GetAngle() : AngleAboutZ(transform().rotation()));
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+  return body_ && body_->IsAwake();
+}

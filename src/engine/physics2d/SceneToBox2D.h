@@ -25,5 +25,9 @@ inline float AngleAboutZ(const Quaternion& q) {
   return std::atan2(x.y, x.x);
 }
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+  return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}

@@ -12,7 +12,7 @@ static bool Castable(const BoxCollider& c, int layerMask) {
 }
 
 bool Physics::Raycast(const Scene& scene, const Ray& ray, float maxDistance, int layerMask,
-             RaycastHit* hit) {
+                      RaycastHit* hit) {
   const PickingSystem* picking = scene.FindSystem<PickingSystem>();
   if (!picking) return false;
   RaycastHit best;
@@ -31,7 +31,7 @@ bool Physics::Raycast(const Scene& scene, const Ray& ray, float maxDistance, int
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Scene& scene, const Ray& ray, float maxDistance,
-                                   int layerMask) {
+                                            int layerMask) {
   std::vector<RaycastHit> hits;
   const PickingSystem* picking = scene.FindSystem<PickingSystem>();
   if (!picking) return hits;

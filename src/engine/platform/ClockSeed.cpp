@@ -11,7 +11,9 @@ std::uint64_t ClockSeed() {
   const auto steady = std::chrono::steady_clock::now().time_since_epoch();
   std::uint64_t mix = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count());
-  mix ^= static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count()) << 1;
+  mix ^= static_cast<std::uint64_t>(
+             std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count())
+         << 1;
   mix ^= static_cast<std::uint64_t>(::getpid()) << 48;
   return SplitMix64(mix);
 }

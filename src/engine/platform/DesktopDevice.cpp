@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 struct LanguageCode {
   const char* code;
   const char* name;
@@ -11,25 +10,31 @@ struct LanguageCode {
 // ISO 639-1 codes of the languages a phone names to the game, and the legacy codes some systems
 // still use (iw, in, mo, sh).
 static constexpr LanguageCode kLanguages[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},      {"eu", "Basque"},      {"be", "Belarusian"},
-    {"bg", "Bulgarian"},  {"ca", "Catalan"},     {"zh", "Chinese"},     {"cs", "Czech"},
-    {"da", "Danish"},     {"nl", "Dutch"},       {"en", "English"},     {"et", "Estonian"},
-    {"fo", "Faroese"},    {"fi", "Finnish"},     {"fr", "French"},      {"de", "German"},
-    {"el", "Greek"},      {"he", "Hebrew"},      {"iw", "Hebrew"},      {"hu", "Hungarian"},
-    {"is", "Icelandic"},  {"id", "Indonesian"},  {"in", "Indonesian"},  {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},      {"lv", "Latvian"},     {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},  {"nn", "Norwegian"},   {"no", "Norwegian"},   {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},    {"mo", "Romanian"},    {"ru", "Russian"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},
+    {"be", "Belarusian"},    {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"zh", "Chinese"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},
+    {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},
+    {"de", "German"},        {"el", "Greek"},         {"he", "Hebrew"},
+    {"iw", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},
+    {"id", "Indonesian"},    {"in", "Indonesian"},    {"it", "Italian"},
+    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},
+    {"no", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"},
+    {"ro", "Romanian"},      {"mo", "Romanian"},      {"ru", "Russian"},
     {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"},
-    {"sh", "SerboCroatian"}, {"sk", "Slovak"},   {"sl", "Slovenian"},   {"es", "Spanish"},
-    {"sv", "Swedish"},    {"th", "Thai"},        {"tr", "Turkish"},     {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"}, {"hi", "Hindi"},
+    {"sh", "SerboCroatian"}, {"sk", "Slovak"},        {"sl", "Slovenian"},
+    {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
+    {"hi", "Hindi"},
 };
 
 // Names a phone may report that no code above maps to.
 static constexpr const char* kExtraNames[] = {"ChineseSimplified", "ChineseTraditional", "Unknown"};
 
-static char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+static char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -38,7 +43,6 @@ static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
 
 std::string LanguageNameFromLocale(std::string_view value) {
   for (const LanguageCode& l : kLanguages) {

@@ -52,10 +52,12 @@ Folders DesktopFolders(const FolderOverrides& overrides, std::string_view appNam
   if (overrides.dataDir) {
     folders.persistentDataPath = Absolute(*overrides.dataDir);
   } else {
-    folders.persistentDataPath = DefaultDataFolder(appName, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    folders.persistentDataPath =
+        DefaultDataFolder(appName, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (folders.persistentDataPath.empty()) {
       folders.persistentDataPath = Absolute(std::string(appName) + "-data");
-      log.Warning("folders: no home folder; keeping data in " + folders.persistentDataPath.string());
+      log.Warning("folders: no home folder; keeping data in " +
+                  folders.persistentDataPath.string());
     }
   }
   if (const std::optional<std::string> failure = CreateFoldersDurably(folders.persistentDataPath)) {
@@ -67,7 +69,8 @@ Folders DesktopFolders(const FolderOverrides& overrides, std::string_view appNam
   } else {
     const fs::path exeFolder = ExecutableFolder();
     if (exeFolder.empty()) {
-      log.Warning("folders: cannot tell where the binary is; looking for assets/ in the current folder");
+      log.Warning(
+          "folders: cannot tell where the binary is; looking for assets/ in the current folder");
     }
     folders.assetsPath = Absolute(exeFolder.empty() ? fs::path("assets") : exeFolder / "assets");
   }

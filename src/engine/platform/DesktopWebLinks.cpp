@@ -15,7 +15,6 @@
 
 extern char** environ;
 
-
 // Spawn attributes and file actions, released on every path.
 struct SpawnSetup {
   posix_spawnattr_t attr;
@@ -40,7 +39,6 @@ static void ReapWhenDone(pid_t pid) {
   }).detach();
 }
 
-
 bool DesktopWebLinks::OpenURL(const std::string& url) {
   if (const auto problem = WebAddressProblem(url)) {
     log_.Warning("web link refused (" + *problem + "): " + PrintableAddress(url));
@@ -61,8 +59,9 @@ bool DesktopWebLinks::OpenURL(const std::string& url) {
   posix_spawnattr_setsigmask(&setup.attr, &none);
   posix_spawnattr_setsigdefault(&setup.attr, &defaults);
   posix_spawnattr_setpgroup(&setup.attr, 0);
-  posix_spawnattr_setflags(&setup.attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
-                                                          POSIX_SPAWN_SETPGROUP));
+  posix_spawnattr_setflags(
+      &setup.attr,
+      static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP));
   // Standard output may carry the script driver's replies: the opener must not write there.
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);

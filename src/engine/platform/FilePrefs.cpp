@@ -50,13 +50,14 @@ void FilePrefs::Load() {
                value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
       values_[key] = static_cast<int>(value.get<std::int64_t>());
     } else if (value.is_number_unsigned() &&
-               value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+               value.get<std::uint64_t>() <=
+                   static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
       values_[key] = static_cast<int>(value.get<std::uint64_t>());
     } else {
       std::string quoted;
       WriteJsonString(key, quoted);
-      log_.Warning("prefs: skipped " + quoted + " in " + path_.string() + ": a " + value.type_name() +
-                   " where a whole number (int) or a text belongs");
+      log_.Warning("prefs: skipped " + quoted + " in " + path_.string() + ": a " +
+                   value.type_name() + " where a whole number (int) or a text belongs");
     }
   }
 }
@@ -69,8 +70,8 @@ void FilePrefs::MoveAside(const std::string& reason) {
                kept.error + "); using empty prefs, not saved in this run");
     return;
   }
-  log_.Error("prefs: " + path_.string() + " " + reason + "; using empty prefs; the file is kept as " +
-             kept.aside.string());
+  log_.Error("prefs: " + path_.string() + " " + reason +
+             "; using empty prefs; the file is kept as " + kept.aside.string());
 }
 
 void FilePrefs::Changed() {

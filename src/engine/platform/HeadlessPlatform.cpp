@@ -15,7 +15,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatformOptions& options)
   if (!options.dataDir.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
-    if (error) log_.Error("folders: cannot create " + options.dataDir.string() + ": " + error.message());
+    if (error)
+      log_.Error("folders: cannot create " + options.dataDir.string() + ": " + error.message());
   }
   if (options.dataDir.empty() || options.prefsInMemory) {
     prefs_ = std::make_unique<MemoryPrefs>();

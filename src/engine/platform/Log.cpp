@@ -4,9 +4,12 @@
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -19,7 +22,8 @@ void MemoryLog::Write(LogLevel level, std::string_view message) {
 }
 
 std::vector<std::string> MemoryLog::TakeNew() {
-  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(taken_), lines_.end());
+  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 lines_.end());
   taken_ = lines_.size();
   return fresh;
 }

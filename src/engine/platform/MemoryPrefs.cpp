@@ -2,7 +2,9 @@
 
 #include "engine/core/Reflection.h"
 
-bool MemoryPrefs::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool MemoryPrefs::HasKey(const std::string& key) const {
+  return values_.count(key) > 0;
+}
 
 int MemoryPrefs::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
@@ -28,9 +30,13 @@ void MemoryPrefs::Set(const std::string& key, Value value) {
   Changed();
 }
 
-void MemoryPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void MemoryPrefs::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
 
-void MemoryPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
 void MemoryPrefs::DeleteKey(const std::string& key) {
   if (values_.erase(key)) Changed();

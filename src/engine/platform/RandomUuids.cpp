@@ -3,8 +3,8 @@
 #include <random>
 
 std::string FormatUuidV4(std::uint64_t high, std::uint64_t low) {
-  high = (high & ~0xF000ull) | 0x4000ull;                       // version nibble: 4
-  low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48);         // variant bits: 10
+  high = (high & ~0xF000ull) | 0x4000ull;                // version nibble: 4
+  low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48);  // variant bits: 10
   static const char kHex[] = "0123456789abcdef";
   std::string text;
   text.reserve(36);
@@ -38,4 +38,6 @@ static std::uint64_t DeviceSeed() {
 
 DesktopUuids::DesktopUuids() : random_(DeviceSeed()) {}
 
-std::string DesktopUuids::NewUuid() { return RandomUuids(random_).NewUuid(); }
+std::string DesktopUuids::NewUuid() {
+  return RandomUuids(random_).NewUuid();
+}

@@ -9,7 +9,9 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+static std::uint64_t RotateLeft(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed) {
   std::uint64_t s = seed;
@@ -50,5 +52,6 @@ float SeededRandom::Range(float minInclusive, float maxInclusive) {
   const double hi = maxInclusive;
   const float value = static_cast<float>(lo + (hi - lo) * t);
   // Rounding to float must not step outside the interval.
-  return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
+  return std::clamp(value, std::min(minInclusive, maxInclusive),
+                    std::max(minInclusive, maxInclusive));
 }

@@ -1,9 +1,8 @@
 #include "engine/resources/ComponentTree.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -34,7 +33,9 @@ std::unique_ptr<GameObject> ReadComponentTree(const nlohmann::ordered_json& node
       if (!made) throw std::runtime_error(object.name + ": no component type " + typeName);
       Component* c = object.AddComponentClone(std::move(made));
       if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
-        if (!enabled->is_boolean()) throw std::runtime_error(object.name + "." + typeName + ".enabled: expected true or false");
+        if (!enabled->is_boolean())
+          throw std::runtime_error(object.name + "." + typeName +
+                                   ".enabled: expected true or false");
         c->SetEnabled(enabled->get<bool>());
       }
       pending.push_back({c, &entry, object.name + "." + typeName});

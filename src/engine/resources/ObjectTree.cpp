@@ -1,15 +1,13 @@
 #include "engine/resources/ObjectTree.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 
 using Json = nlohmann::ordered_json;
-
 
 [[noreturn]] static void Fail(const std::string& where, const std::string& what) {
   throw std::runtime_error((where.empty() ? std::string("the root") : where) + ": " + what);
@@ -29,7 +27,8 @@ static float Number(const Json& value, const std::string& where) {
 static Vector3 ReadVector(const Json& value, const std::string& where) {
   if (value.is_array()) {
     if (value.size() != 3) Fail(where, "expected three numbers");
-    return {Number(value[0], where + "[0]"), Number(value[1], where + "[1]"), Number(value[2], where + "[2]")};
+    return {Number(value[0], where + "[0]"), Number(value[1], where + "[1]"),
+            Number(value[2], where + "[2]")};
   }
   if (value.is_object()) {
     Vector3 v{0, 0, 0};
@@ -38,10 +37,12 @@ static Vector3 ReadVector(const Json& value, const std::string& where) {
     if (auto it = value.find("z"); it != value.end()) v.z = Number(*it, where + ".z");
     return v;
   }
-  Fail(where, std::string("expected [x, y, z] or {\"x\", \"y\", \"z\"}, found ") + value.type_name());
+  Fail(where,
+       std::string("expected [x, y, z] or {\"x\", \"y\", \"z\"}, found ") + value.type_name());
 }
 
-static void ReadInto(GameObject& object, const Json& node, const std::string& where, const ObjectTreeHook& hook) {
+static void ReadInto(GameObject& object, const Json& node, const std::string& where,
+                     const ObjectTreeHook& hook) {
   if (!node.is_object()) Fail(where, std::string("expected an object, found ") + node.type_name());
   if (auto it = node.find("tag"); it != node.end()) {
     if (!it->is_string()) Fail(Member(where, "tag"), "expected a text");
@@ -74,7 +75,8 @@ static void ReadInto(GameObject& object, const Json& node, const std::string& wh
     for (std::size_t i = 0; i < it->size(); ++i) {
       const Json& child = (*it)[i];
       const std::string childWhere = childrenWhere + "[" + std::to_string(i) + "]";
-      if (!child.is_object()) Fail(childWhere, std::string("expected an object, found ") + child.type_name());
+      if (!child.is_object())
+        Fail(childWhere, std::string("expected an object, found ") + child.type_name());
       std::string name = "GameObject";
       if (auto n = child.find("name"); n != child.end()) {
         if (!n->is_string()) Fail(Member(childWhere, "name"), "expected a text");
@@ -84,7 +86,6 @@ static void ReadInto(GameObject& object, const Json& node, const std::string& wh
     }
   }
 }
-
 
 std::unique_ptr<GameObject> ReadObjectTree(const Json& node, std::string_view defaultName,
                                            const ObjectTreeHook& hook) {

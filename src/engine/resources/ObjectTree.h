@@ -1,16 +1,16 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string_view>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "engine/resources/Templates.h"
 
 class GameObject;
 
 // A generic object-tree format, for content readers to build on:
-//   { "name": "Shelf",            text; the root defaults to the asset's name, a child to "GameObject"
+//   { "name": "Shelf",            text; the root defaults to the asset's name, a child to
+//   "GameObject"
 //     "tag": "Untagged",          text
 //     "layer": 0,                 whole number, 0 to 31
 //     "active": true,             the object's own active flag
@@ -24,7 +24,8 @@ class GameObject;
 // The hook is called for every object once its own members are set, parents before children.
 using ObjectTreeHook = std::function<void(GameObject& object, const nlohmann::ordered_json& node)>;
 
-std::unique_ptr<GameObject> ReadObjectTree(const nlohmann::ordered_json& node, std::string_view defaultName,
+std::unique_ptr<GameObject> ReadObjectTree(const nlohmann::ordered_json& node,
+                                           std::string_view defaultName,
                                            const ObjectTreeHook& hook = {});
 
 // A TemplateReader that reads this format.

@@ -43,7 +43,8 @@ std::vector<ResourceAsset> LoadAll(const Folders& folders, std::string_view fold
   fs::directory_iterator it(dir, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
     const std::string file = it->path().filename().string();
-    if (file.size() <= 5 || file.front() == '.' || file.compare(file.size() - 5, 5, ".json") != 0) continue;
+    if (file.size() <= 5 || file.front() == '.' || file.compare(file.size() - 5, 5, ".json") != 0)
+      continue;
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     names.push_back(file);

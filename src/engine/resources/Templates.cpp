@@ -4,13 +4,13 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
-std::vector<GameObject*> LoadTemplates(const Folders& folders, std::string_view folder, Scene& scene,
-                                       const TemplateReader& reader) {
+std::vector<GameObject*> LoadTemplates(const Folders& folders, std::string_view folder,
+                                       Scene& scene, const TemplateReader& reader) {
   return LoadTemplates(folders, folder, scene, reader, scene.log());
 }
 
-std::vector<GameObject*> LoadTemplates(const Folders& folders, std::string_view folder, Scene& scene,
-                                       const TemplateReader& reader, Log& log) {
+std::vector<GameObject*> LoadTemplates(const Folders& folders, std::string_view folder,
+                                       Scene& scene, const TemplateReader& reader, Log& log) {
   std::vector<GameObject*> templates;
   for (const ResourceAsset& asset : LoadAll(folders, folder, log)) {
     const std::string shown = "Resources/" + std::string(folder) + "/" + asset.name + ".json";
@@ -29,7 +29,8 @@ std::vector<GameObject*> LoadTemplates(const Folders& folders, std::string_view 
       continue;
     }
     if (tree->scene()) {
-      log.Error("resources: skipped " + shown + ": the reader made an object of a scene, not a template");
+      log.Error("resources: skipped " + shown +
+                ": the reader made an object of a scene, not a template");
       continue;
     }
     templates.push_back(scene.AdoptTemplate(std::move(tree)));

@@ -12,8 +12,8 @@ class Routine {
  public:
   struct promise_type {
     double waitSeconds = 0;
-    bool realtime = false;         // waitSeconds are unscaled seconds
-    std::function<bool()> until;   // WaitUntil's condition, checked once a frame
+    bool realtime = false;        // waitSeconds are unscaled seconds
+    std::function<bool()> until;  // WaitUntil's condition, checked once a frame
     std::exception_ptr error;
 
     Routine get_return_object() {
@@ -86,7 +86,9 @@ struct WaitForSecondsRealtime {
 // co_await NextFrame{}: resume in the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { WaitForSeconds::Wait(h.promise(), 0, false); }
+  void await_suspend(Routine::Handle h) const noexcept {
+    WaitForSeconds::Wait(h.promise(), 0, false);
+  }
   void await_resume() const noexcept {}
 };
 

@@ -14,7 +14,8 @@ Tween::Tween(GameObject* target, float seconds, Ease ease)
     : duration_(std::max(0.0f, seconds)), target_(target), targetRef_(target), ease_(ease) {}
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-  assert(!begun_ && !sequence_ && "the clock is chosen before the tween first advances, on the whole sequence");
+  assert(!begun_ && !sequence_ &&
+         "the clock is chosen before the tween first advances, on the whole sequence");
   unscaled_ = unscaled;
   return *this;
 }

@@ -1,13 +1,12 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/ui/UiLayout.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/FinalComponent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
 
 void Canvas::Reflect(FieldVisitor& v) {
@@ -44,7 +43,8 @@ Canvas* Canvas::rootCanvas() {
 Vector2 Canvas::screenSize() const {
   const Scene* s = scene();
   if (!s) return referenceResolution;
-  return {static_cast<float>(s->engine().screenWidth()), static_cast<float>(s->engine().screenHeight())};
+  return {static_cast<float>(s->engine().screenWidth()),
+          static_cast<float>(s->engine().screenHeight())};
 }
 
 float Canvas::scaleFactor() const {

@@ -10,8 +10,10 @@ void ContentSizeFitter::Fit() {
   if (!rt) return;
   if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
   const Vector2 preferred = PreferredSizeOf(*rt);
-  if (horizontalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
-  if (verticalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
+  if (horizontalFit == FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+  if (verticalFit == FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 }
 
 void ContentSizeFitter::FitAt(RectTransform& rt, Vector2 ownSize, Vector2 parentSize) const {

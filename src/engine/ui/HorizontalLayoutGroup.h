@@ -2,7 +2,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 // Children in a row, the first at the left.
-class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class HorizontalLayoutGroup
+    : public ComponentOf<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  protected:
   int mainAxis() const override { return 0; }
 };

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
-Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, Vector2 ownSize, float innerAcross,
-                                                    bool forPreferred) const {
+Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, Vector2 ownSize,
+                                                   float innerAcross, bool forPreferred) const {
   const int along = mainAxis();
   const int across = 1 - along;
   Vector2 size = child.SizeIn(ownSize);

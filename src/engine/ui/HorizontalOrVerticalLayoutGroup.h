@@ -29,7 +29,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
   // The size of a child in the run, when the group's box and the inner size across are those.
-  Vector2 ChildSize(const RectTransform& child, Vector2 ownSize, float innerAcross, bool forPreferred) const;
+  Vector2 ChildSize(const RectTransform& child, Vector2 ownSize, float innerAcross,
+                    bool forPreferred) const;
 
   std::vector<Vector2> sizes_;  // kept between passes to spare an allocation
 };

@@ -5,14 +5,22 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
-RectTransform* LayoutGroup::rectTransform() const { return FinalComponent<RectTransform>(*gameObject()); }
+RectTransform* LayoutGroup::rectTransform() const {
+  return FinalComponent<RectTransform>(*gameObject());
+}
 
 // A group without a box of its own measures as empty.
-static Vector2 OwnSize(const RectTransform* rt) { return rt ? rt->rect().size() : Vector2(0, 0); }
+static Vector2 OwnSize(const RectTransform* rt) {
+  return rt ? rt->rect().size() : Vector2(0, 0);
+}
 
-Vector2 LayoutGroup::PreferredSize() const { return PreferredSizeAt(OwnSize(rectTransform())); }
+Vector2 LayoutGroup::PreferredSize() const {
+  return PreferredSizeAt(OwnSize(rectTransform()));
+}
 
-void LayoutGroup::Arrange() { ArrangeAt(OwnSize(rectTransform())); }
+void LayoutGroup::Arrange() {
+  ArrangeAt(OwnSize(rectTransform()));
+}
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   children_.clear();
@@ -37,7 +45,8 @@ void LayoutGroup::Place(RectTransform& child, Vector2 offset, Vector2 size) {
   child.anchorMin = {0, 1};
   child.anchorMax = {0, 1};
   child.sizeDelta = size;
-  child.anchoredPosition = {offset.x + child.pivot.x * size.x, -(offset.y + (1 - child.pivot.y) * size.y)};
+  child.anchoredPosition = {offset.x + child.pivot.x * size.x,
+                            -(offset.y + (1 - child.pivot.y) * size.y)};
 }
 
 Vector2 LayoutGroup::AlignmentFromTopLeft() const {

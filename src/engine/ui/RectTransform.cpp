@@ -55,7 +55,9 @@ RectTransform::Placement RectTransform::ParentPlacement() const {
   return parent ? parent->placement() : None();
 }
 
-Canvas* RectTransform::canvas() const { return placement().canvas; }
+Canvas* RectTransform::canvas() const {
+  return placement().canvas;
+}
 
 Rect RectTransform::Placement::WorldRect() const {
   const Vector2 lo = pivotPosition - scale * pivot * size;
@@ -89,7 +91,9 @@ Rect RectTransform::rect() const {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::GetWorldRect() const { return placement().WorldRect(); }
+Rect RectTransform::GetWorldRect() const {
+  return placement().WorldRect();
+}
 
 Rect RectTransform::GetScreenRect() const {
   const Placement p = placement();
@@ -98,14 +102,17 @@ Rect RectTransform::GetScreenRect() const {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-Vector2 RectTransform::ParentSize() const { return ParentPlacement().size; }
+Vector2 RectTransform::ParentSize() const {
+  return ParentPlacement().size;
+}
 
 Vector2 RectTransform::ScreenDeltaToLocal(Vector2 screenDelta) const {
   const RectTransform* parent = parentRect();
   const Placement p = parent ? parent->placement() : Placement{};
   const float s = p.canvas ? p.canvas->scaleFactor() : 1.0f;
   const Vector2 perPixel = p.scale * s;
-  return {perPixel.x != 0 ? screenDelta.x / perPixel.x : 0, perPixel.y != 0 ? screenDelta.y / perPixel.y : 0};
+  return {perPixel.x != 0 ? screenDelta.x / perPixel.x : 0,
+          perPixel.y != 0 ? screenDelta.y / perPixel.y : 0};
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {

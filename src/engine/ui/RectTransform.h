@@ -73,7 +73,9 @@ class RectTransform final : public ComponentOf<RectTransform> {
   // The placement inside a parent box already known (what the layout pass hands down), and the
   // same for the unscaled size alone.
   Placement PlacementIn(const Placement& parent) const;
-  Vector2 SizeIn(Vector2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+  Vector2 SizeIn(Vector2 parentSize) const {
+    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+  }
   // SyncTransform inside a known parent box, for a box that is not a root canvas.
   void SyncTransformIn(const Placement& parent);
   // No parent box: the placement of a box with no RectTransform above it.

@@ -32,7 +32,8 @@ void ScrollRect::Drag(Vector2 screenDelta) {
 }
 
 void ScrollRect::Shift(Vector2 screenDelta) {
-  content->SetAnchoredPosition(content->anchoredPosition + content->ScreenDeltaToLocal(screenDelta));
+  content->SetAnchoredPosition(content->anchoredPosition +
+                               content->ScreenDeltaToLocal(screenDelta));
 }
 
 void ScrollRect::ClampContent() {

@@ -14,7 +14,9 @@ static T* Enabled(T* c) {
   return c && c->enabled() ? c : nullptr;
 }
 
-Vector2 PreferredSizeOf(const RectTransform& rect) { return PreferredSizeOf(rect, rect.rect().size()); }
+Vector2 PreferredSizeOf(const RectTransform& rect) {
+  return PreferredSizeOf(rect, rect.rect().size());
+}
 
 Vector2 PreferredSizeOf(const RectTransform& rect, Vector2 currentSize) {
   const RectTransform::Parts& parts = rect.parts();

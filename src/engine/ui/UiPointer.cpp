@@ -77,7 +77,8 @@ void UiPointer::BeforeUpdate() {
   const Input& input = scene_.engine().input();
   // Things may have moved since the last pass (destroyed at the end of the frame, moved between
   // frames): the pointer needs the boxes fresh.
-  const bool pointerActs = input.pointerDown() || input.pointerUp() || (input.pointerHeld() && pressed_);
+  const bool pointerActs =
+      input.pointerDown() || input.pointerUp() || (input.pointerHeld() && pressed_);
   if (pointerActs) LayOut();
   const Vector2 at = input.pointerPosition();
   if (input.pointerDown()) Press(at);
@@ -85,7 +86,9 @@ void UiPointer::BeforeUpdate() {
   if (input.pointerUp()) Release(at);
 }
 
-void UiPointer::AfterUpdate(float) { LayOut(); }
+void UiPointer::AfterUpdate(float) {
+  LayOut();
+}
 
 void UiPointer::Press(Vector2 at) {
   Clear();
@@ -135,7 +138,8 @@ void UiPointer::Clear() {
 
 void UiPointer::ObjectDestroyed(GameObject& object) {
   if (pressedObject_ == &object) pressedObject_ = nullptr;
-  if (pressedSelectable_ && pressedSelectable_->gameObject() == &object) pressedSelectable_ = nullptr;
+  if (pressedSelectable_ && pressedSelectable_->gameObject() == &object)
+    pressedSelectable_ = nullptr;
   if (scroll_ && scroll_->gameObject() == &object) scroll_ = nullptr;
   if (lastTap_ == &object) lastTap_ = nullptr;
   if (hitObject_ == &object) hitTested_.valid = false;
@@ -158,7 +162,9 @@ GameObject* UiPointer::RaycastAt(Vector2 screenPoint) const {
   return hitObject_;
 }
 
-bool UiPointer::BlocksPointerAt(Vector2 screenPoint) const { return RaycastAt(screenPoint) != nullptr; }
+bool UiPointer::BlocksPointerAt(Vector2 screenPoint) const {
+  return RaycastAt(screenPoint) != nullptr;
+}
 
 std::optional<Vector2> UiPointer::ScreenPointOf(const GameObject& object) const {
   LayOut();

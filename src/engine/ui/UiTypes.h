@@ -50,9 +50,15 @@ struct RectOffset {
 
 // Where content sits in its box; also a label's text alignment.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // The anchor as fractions of the box: x from the left, y from the bottom (0, 0.5 or 1).

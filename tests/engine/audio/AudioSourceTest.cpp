@@ -2,15 +2,13 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "support/EngineFixture.h"
 
-
 static AudioSource* Source(Scene& s, const std::string& object, const std::string& clip,
-                    bool playOnAwake = false) {
+                           bool playOnAwake = false) {
   auto* src = s.CreateObject(object)->AddComponent<AudioSource>();
   src->clip = clip;
   src->playOnAwake = playOnAwake;
   return src;
 }
-
 
 class AudioSourceTest : public EngineFixture {
  protected:
@@ -119,7 +117,8 @@ TEST(RecordingAudioOutput, KeepsTheLatestPlaysOfALongRunAndCountsThemAll) {
   RecordingAudioOutput output;
   constexpr int kPlays = 10 * static_cast<int>(RecordingAudioOutput::kKept) + 7;
   for (int i = 0; i < kPlays; ++i) {
-    output.Play(static_cast<AudioSourceId>(i + 1), {"popup", "Popup" + std::to_string(i), 1, false});
+    output.Play(static_cast<AudioSourceId>(i + 1),
+                {"popup", "Popup" + std::to_string(i), 1, false});
     output.Stop(static_cast<AudioSourceId>(i + 1));
     if (i == 3) {
       EXPECT_EQ(output.TakeNew().size(), 4u);

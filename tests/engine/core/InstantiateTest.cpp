@@ -6,8 +6,8 @@ class Seller : public ComponentOf<Seller> {
  public:
   int price = 0;
   std::vector<std::string> lines;
-  Ref<GameObject> head;    // inside the tree: must follow the copy
-  Ref<GameObject> counter; // outside the tree: stays
+  Ref<GameObject> head;     // inside the tree: must follow the copy
+  Ref<GameObject> counter;  // outside the tree: stays
   Ref<Head> headPart;
   void Reflect(FieldVisitor& v) override {
     v("price", price);

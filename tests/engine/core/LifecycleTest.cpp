@@ -40,9 +40,9 @@ TEST_F(LifecycleTest, SetUpOfEveryComponentBeforeAnyStartInAddedOrder) {
     hidden->SetActive(false);
     AddRecorder(hidden, "h");
   });
-  EXPECT_EQ(calls, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable",
-                                             "b.Awake", "b.OnEnable", "a1.Start", "a2.Start",
-                                             "b.Start"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable",
+                                      "b.Awake", "b.OnEnable", "a1.Start", "a2.Start", "b.Start"}));
 }
 
 TEST_F(LifecycleTest, LateActivationSetsUpAtOnceAndStartsBeforeNextUpdate) {
@@ -216,7 +216,9 @@ struct TreeCase {
   std::function<void(Scene&)> check;  // after one more frame
 };
 
-void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TreeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LifecycleTreeTest : public LifecycleTest, public ::testing::WithParamInterface<TreeCase> {};
 
@@ -290,7 +292,8 @@ static const TreeCase kTreeCases[] = {
      [](Scene& s) { s.Find("O")->SetActive(false); },
      {"a.OnDisable", "a.OnEnable"},
      [](Scene& s) {
-       for (Scripted* c : s.Find("O")->GetComponents<Scripted>()) EXPECT_EQ(c->updates, 2) << c->label;
+       for (Scripted* c : s.Find("O")->GetComponents<Scripted>())
+         EXPECT_EQ(c->updates, 2) << c->label;
      }},
     {"ComponentDisabledAndEnabledInAnothersUpdateStillUpdatesThatFrame",
      [](Scene& s) {
@@ -305,7 +308,8 @@ static const TreeCase kTreeCases[] = {
      [](Scene&) {},
      {"b.OnDisable", "b.OnEnable"},
      [](Scene& s) {
-       for (Scripted* c : s.Find("O")->GetComponents<Scripted>()) EXPECT_EQ(c->updates, 2) << c->label;
+       for (Scripted* c : s.Find("O")->GetComponents<Scripted>())
+         EXPECT_EQ(c->updates, 2) << c->label;
      }},
 };
 

@@ -49,7 +49,8 @@ TEST(ReflectionJson, FillsFieldsByNameAndResolvesReferencesByPath) {
   Smoke* smoke = root.CreateChild("Smoke")->AddComponent<Smoke>();
   auto* p = root.AddComponent<Product>();
   EXPECT_EQ(Read(*p, R"({"info":{"amountForBuy":50,"sprite":"mango"},"xRotation":true,
-      "offset":[1,2.5,3],"steps":[1,2],"smoke":"Smoke","target":""})"), "");
+      "offset":[1,2.5,3],"steps":[1,2],"smoke":"Smoke","target":""})"),
+            "");
   EXPECT_EQ(p->info.amountForBuy, 50);
   EXPECT_EQ(p->info.sprite, "mango");
   EXPECT_FLOAT_EQ(p->rotationRate, 3) << "absent members keep their defaults";
@@ -64,7 +65,8 @@ TEST(ReflectionJson, RefusesWhatDoesNotFitWithTheFieldNamed) {
   GameObject root("Model", nullptr);
   auto* p = root.AddComponent<Product>();
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"info":{"amountForBuy":1.5}})", "info: amountForBuy: expected a whole number, found a number"},
+      {R"({"info":{"amountForBuy":1.5}})",
+       "info: amountForBuy: expected a whole number, found a number"},
       {R"({"info":{"amountForBuy":3000000000}})", "info: amountForBuy: 3000000000 is out of range"},
       {R"({"xRotation":1})", "xRotation: expected true or false, found a whole number"},
       {R"({"offset":[1,2]})", "offset: expected an array of 3 numbers"},

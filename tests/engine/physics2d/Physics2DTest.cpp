@@ -6,7 +6,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "support/EngineFixture.h"
 
-
 // Records the tags of the objects it met.
 class ContactLog : public ComponentOf<ContactLog> {
  public:
@@ -26,8 +25,12 @@ class ContactLog : public ComponentOf<ContactLog> {
   }
   std::vector<std::string> exits;  // "-Tag" for exits, and "+Tag" for enters when keepOrder
   bool keepOrder = false;
-  void OnTriggerExit2D(Collider2D* other) override { exits.push_back("-" + other->gameObject()->tag); }
-  void OnCollisionExit2D(const Collision2D& c) override { exits.push_back("-" + c.gameObject->tag); }
+  void OnTriggerExit2D(Collider2D* other) override {
+    exits.push_back("-" + other->gameObject()->tag);
+  }
+  void OnCollisionExit2D(const Collision2D& c) override {
+    exits.push_back("-" + c.gameObject->tag);
+  }
 };
 
 static GameObject* Ball(Scene& s, Vector2 at, const std::string& tag = "Player") {
@@ -52,8 +55,9 @@ static GameObject* Box(Scene& s, const std::string& name, Vector2 at, Vector2 si
   return o;
 }
 
-static ContactLog& LogOf(Scene& s, const char* name) { return *s.Find(name)->GetComponent<ContactLog>(); }
-
+static ContactLog& LogOf(Scene& s, const char* name) {
+  return *s.Find(name)->GetComponent<ContactLog>();
+}
 
 class Physics2DTest : public EngineFixture {};
 
@@ -241,8 +245,8 @@ TEST_F(Physics2DTest, ReflectListsTheFieldsByName) {
                                              "angularDrag", "freezeRotation"}));
   names.clear();
   for (const FieldRef& f : ListFields(box)) names.emplace_back(f.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"isTrigger", "offset", "friction", "bounciness",
-                                             "size"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"isTrigger", "offset", "friction", "bounciness", "size"}));
 }
 
 TEST_F(Physics2DTest, InstantiatedCopiesGetTheirOwnBodiesAndDestroyedOnesLetGo) {
@@ -294,7 +298,8 @@ TEST_F(Physics2DTest, DynamicTriggerWithoutGravityEntersAndLeavesStaticAndKinema
     token->transform().SetPosition({x, 0, 0});
     Frames(2);
   }
-  EXPECT_EQ(LogOf(s, "Ball").exits, (std::vector<std::string>{"+Wall", "-Wall", "+Obstacle", "-Obstacle"}));
+  EXPECT_EQ(LogOf(s, "Ball").exits,
+            (std::vector<std::string>{"+Wall", "-Wall", "+Obstacle", "-Obstacle"}));
   EXPECT_EQ(LogOf(s, "Wall").exits, std::vector<std::string>{"-Token"});
 }
 

@@ -4,7 +4,6 @@
 #include "engine/picking/Camera.h"
 #include "support/EngineFixture.h"
 
-
 static float DistanceToRay(const Ray& ray, Vector3 p) {
   const Vector3 along = ray.direction * glm::dot(p - ray.origin, ray.direction);
   return glm::length(p - ray.origin - along);
@@ -17,7 +16,6 @@ static Camera* AddCamera(Scene& s, const char* name, Vector3 position, Vector3 e
   o->transform().SetEulerAngles(euler);
   return o->AddComponent<Camera>();
 }
-
 
 TEST_F(EngineFixture, ScreenPointAndRayRoundTripOnATurnedCamera) {
   Scene& s = Load([](Scene& sc) { AddCamera(sc, "Cam", {1, 2, -3}, {20, 35, 5}); });

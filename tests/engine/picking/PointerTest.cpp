@@ -4,7 +4,6 @@
 #include "engine/picking/PickingSystem.h"
 #include "support/EngineFixture.h"
 
-
 class Clicks : public ComponentOf<Clicks> {
  public:
   int down = 0, taps = 0, enters = 0, exits = 0;
@@ -29,7 +28,6 @@ static GameObject* Box(Scene& s, const char* name, Vector3 position, Vector3 siz
   o->AddComponent<Clicks>();
   return o;
 }
-
 
 class PointerTest : public EngineFixture {
  protected:

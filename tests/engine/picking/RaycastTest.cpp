@@ -3,7 +3,6 @@
 #include "engine/picking/Physics.h"
 #include "support/EngineFixture.h"
 
-
 static GameObject* Box(Scene& s, const char* name, Vector3 position, int layer = 0) {
   GameObject* o = s.CreateObject(name);
   o->transform().SetPosition(position);
@@ -17,7 +16,6 @@ static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
   for (const RaycastHit& h : hits) names.push_back(h.gameObject()->name);
   return names;
 }
-
 
 class RaycastTest : public EngineFixture {
  protected:

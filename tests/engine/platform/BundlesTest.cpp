@@ -19,12 +19,14 @@ TEST(Folders, DefaultDataFolder) {
 TEST(Folders, OverridesAndCreation) {
   TempDir dir;
   MemoryLog log;
-  const Folders f = DesktopFolders({.dataDir = dir / "data/nested", .assetsDir = dir.path()}, "app", log);
+  const Folders f =
+      DesktopFolders({.dataDir = dir / "data/nested", .assetsDir = dir.path()}, "app", log);
   EXPECT_EQ(f.persistentDataPath, dir / "data/nested");
   EXPECT_TRUE(std::filesystem::is_directory(f.persistentDataPath)) << "created when missing";
   EXPECT_EQ(f.assetsPath, dir.path());
   EXPECT_TRUE(log.lines().empty());
-  EXPECT_EQ(ExecutableFolder().filename(), "tests") << "the test binary lives in build/<preset>/tests";
+  EXPECT_EQ(ExecutableFolder().filename(), "tests")
+      << "the test binary lives in build/<preset>/tests";
   const Folders byExe = DesktopFolders({.dataDir = dir / "d"}, "app", log);
   EXPECT_EQ(byExe.assetsPath, ExecutableFolder() / "assets");
 }
@@ -32,7 +34,8 @@ TEST(Folders, OverridesAndCreation) {
 TEST(HeadlessPlatform, FillsEveryService) {
   TempDir dir;
   {
-    HeadlessPlatform p({.seed = 1, .dataDir = dir.path(), .assetsDir = dir / "assets", .language = "be_BY"});
+    HeadlessPlatform p(
+        {.seed = 1, .dataDir = dir.path(), .assetsDir = dir / "assets", .language = "be_BY"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
                 platform.vibration && platform.webLinks && platform.random && platform.uuids &&
@@ -60,7 +63,10 @@ TEST(HeadlessPlatform, FillsEveryService) {
 TEST(DesktopPlatform, FillsEveryServiceButAudio) {
   TempDir dir;
   {
-    DesktopPlatform p({.appName = "app", .folders = {.dataDir = dir / "data", .assetsDir = dir.path()}, .seed = 5, .language = "be"});
+    DesktopPlatform p({.appName = "app",
+                       .folders = {.dataDir = dir / "data", .assetsDir = dir.path()},
+                       .seed = 5,
+                       .language = "be"});
     Platform& platform = p.platform();
     EXPECT_TRUE(platform.log && platform.prefs && platform.folders && platform.device &&
                 platform.vibration && platform.webLinks && platform.random && platform.uuids);
@@ -72,5 +78,6 @@ TEST(DesktopPlatform, FillsEveryServiceButAudio) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "data/prefs.json"));
   EXPECT_NE(ClockSeed(), ClockSeed());
-  EXPECT_NE(DesktopPlatform({.folders = {.dataDir = dir / "data"}}).platform().prefs->GetString("k"), "");
+  EXPECT_NE(
+      DesktopPlatform({.folders = {.dataDir = dir / "data"}}).platform().prefs->GetString("k"), "");
 }

@@ -7,23 +7,46 @@
 
 TEST(Device, LanguageNameFromLocale) {
   const std::pair<const char*, const char*> table[] = {
-      {"be_BY.UTF-8", "Belarusian"}, {"be_BY", "Belarusian"},  {"be", "Belarusian"},
-      {"en_US.UTF-8", "English"},    {"en_GB", "English"},     {"de_DE@euro", "German"},
-      {"ru_RU.KOI8-R", "Russian"},   {"uk_UA.UTF-8", "Ukrainian"}, {"pl_PL", "Polish"},
-      {"tr_TR.UTF-8", "Turkish"},    {"es_ES", "Spanish"},     {"fr_CA.UTF-8", "French"},
-      {"it_IT", "Italian"},          {"pt-BR", "Portuguese"},  {"zh_CN.GB18030", "Chinese"},
-      {"zh_TW", "Chinese"},          {"ja_JP.eucJP", "Japanese"}, {"ko_KR", "Korean"},
-      {"nb_NO", "Norwegian"},        {"sr_RS@latin", "SerboCroatian"}, {"iw_IL", "Hebrew"},
+      {"be_BY.UTF-8", "Belarusian"},
+      {"be_BY", "Belarusian"},
+      {"be", "Belarusian"},
+      {"en_US.UTF-8", "English"},
+      {"en_GB", "English"},
+      {"de_DE@euro", "German"},
+      {"ru_RU.KOI8-R", "Russian"},
+      {"uk_UA.UTF-8", "Ukrainian"},
+      {"pl_PL", "Polish"},
+      {"tr_TR.UTF-8", "Turkish"},
+      {"es_ES", "Spanish"},
+      {"fr_CA.UTF-8", "French"},
+      {"it_IT", "Italian"},
+      {"pt-BR", "Portuguese"},
+      {"zh_CN.GB18030", "Chinese"},
+      {"zh_TW", "Chinese"},
+      {"ja_JP.eucJP", "Japanese"},
+      {"ko_KR", "Korean"},
+      {"nb_NO", "Norwegian"},
+      {"sr_RS@latin", "SerboCroatian"},
+      {"iw_IL", "Hebrew"},
       {"EN_us", "English"},
       // names as they are, in any case
-      {"Belarusian", "Belarusian"},  {"belarusian", "Belarusian"}, {"ENGLISH", "English"},
-      {"ChineseSimplified", "ChineseSimplified"}, {"Unknown", "Unknown"},
+      {"Belarusian", "Belarusian"},
+      {"belarusian", "Belarusian"},
+      {"ENGLISH", "English"},
+      {"ChineseSimplified", "ChineseSimplified"},
+      {"Unknown", "Unknown"},
       // no language: "Unknown", and the game takes its own fallback
-      {"C", "Unknown"},              {"C.UTF-8", "Unknown"},   {"POSIX", "Unknown"},
-      {"", "Unknown"},               {"xx_YY", "Unknown"},     {"kk_KZ", "Unknown"},
-      {"fil_PH", "Unknown"},         {"Klingon", "Unknown"},
+      {"C", "Unknown"},
+      {"C.UTF-8", "Unknown"},
+      {"POSIX", "Unknown"},
+      {"", "Unknown"},
+      {"xx_YY", "Unknown"},
+      {"kk_KZ", "Unknown"},
+      {"fil_PH", "Unknown"},
+      {"Klingon", "Unknown"},
   };
-  for (const auto& [locale, name] : table) EXPECT_EQ(LanguageNameFromLocale(locale), name) << locale;
+  for (const auto& [locale, name] : table)
+    EXPECT_EQ(LanguageNameFromLocale(locale), name) << locale;
 }
 
 TEST(Device, DesktopReadsLcAllThenLcMessagesThenLang) {

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "engine/platform/FileKeeping.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "support/InChild.h"
 #include "support/TempDir.h"
 

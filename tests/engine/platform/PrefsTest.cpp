@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -20,7 +19,8 @@ static void WriteText(const fs::path& path, const std::string& text) {
 static std::vector<fs::path> AsideFiles(const fs::path& dir) {
   std::vector<fs::path> found;
   for (const auto& e : fs::directory_iterator(dir)) {
-    if (e.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0) found.push_back(e.path());
+    if (e.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0)
+      found.push_back(e.path());
   }
   return found;
 }
@@ -81,16 +81,17 @@ TEST(FilePrefs, OnlyASmallRegularFileIsRead) {
   MemoryLog log;
   WriteText(dir / "outside.json", R"({"music": 1})");
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"too large", [&] { WriteText(dir / "prefs.json", std::string(FilePrefs::kMaxFileBytes + 1, ' ')); }},
+      {"too large",
+       [&] { WriteText(dir / "prefs.json", std::string(FilePrefs::kMaxFileBytes + 1, ' ')); }},
       {"link", [&] { fs::create_symlink(dir / "outside.json", dir / "prefs.json"); }},
       {"pipe", [&] { ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0644), 0); }},
   };
   std::size_t aside = 0;
   for (const auto& [name, make] : cases) {
     make();
-    const int status = ExitStatusInChild(
-        [&] { return FilePrefs(dir.path(), log).ToJson() == "{}" ? 0 : 1; },
-        std::chrono::seconds(10));
+    const int status =
+        ExitStatusInChild([&] { return FilePrefs(dir.path(), log).ToJson() == "{}" ? 0 : 1; },
+                          std::chrono::seconds(10));
     EXPECT_EQ(status, 0) << name;
     EXPECT_EQ(AsideFiles(dir.path()).size(), ++aside) << name;
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json"))) << name;

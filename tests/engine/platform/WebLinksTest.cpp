@@ -30,7 +30,8 @@ TEST(WebLinks, OnlyHttpAndHttpsAreOpened) {
   EXPECT_EQ(links.opened().size(), 4u);
   EXPECT_EQ(links.refused().size(), 14u);
   EXPECT_EQ(log.lines().size(), 14u) << "one log line for each refusal";
-  EXPECT_TRUE(log.Contains("https://example.com/\\x0arm")) << "the log line shows the address safely";
+  EXPECT_TRUE(log.Contains("https://example.com/\\x0arm"))
+      << "the log line shows the address safely";
 }
 
 static int ChildProcesses() {
@@ -64,8 +65,10 @@ TEST(WebLinks, DesktopStartsTheOpenerAndLeavesNoZombie) {
   DesktopWebLinks links(log, "true");  // a harmless opener
   EXPECT_FALSE(links.OpenURL("javascript:alert(1)"));
   EXPECT_EQ(ChildProcesses(), 0);
-  EXPECT_TRUE(links.OpenURL("https://example.com/")) << (log.lines().empty() ? "" : log.lines().back());
-  for (int i = 0; i < 200 && ChildProcesses() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(links.OpenURL("https://example.com/"))
+      << (log.lines().empty() ? "" : log.lines().back());
+  for (int i = 0; i < 200 && ChildProcesses() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ChildProcesses(), 0) << "the opener has ended and been reaped";
 
   DesktopWebLinks missing(log, "mistmarket-no-such-opener");

@@ -1,5 +1,3 @@
-#include "engine/resources/ComponentTree.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/ComponentTree.h"
 
 class TreeSpinner : public ComponentOf<TreeSpinner> {
  public:
@@ -60,5 +59,6 @@ TEST_F(ComponentTreeTest, RefusesUnknownTypesAndFieldsNamingWhere) {
             "Model.TreeSpinner: no field \"speed\"");
   EXPECT_EQ(Failure(R"({"components": [{"type": "TreeSpinner", "grip": "Nowhere"}]})"),
             "Model.TreeSpinner: grip: no object at \"Nowhere\"");
-  EXPECT_EQ(Failure(R"({"components": {"type": "TreeSpinner"}})"), "Model.components: expected an array");
+  EXPECT_EQ(Failure(R"({"components": {"type": "TreeSpinner"}})"),
+            "Model.components: expected an array");
 }

@@ -32,9 +32,11 @@ TEST(ObjectTree, ReadsTheGenericFormat) {
       {"name": "Left", "active": false, "localEulerAngles": [0, 90, 0], "marker": "l"},
       {"children": [{"name": "Deep"}]}
     ]})");
-  const auto tree = ReadObjectTree(json, "ShelfAsset", [](GameObject& o, const nlohmann::ordered_json& node) {
-    if (auto it = node.find("marker"); it != node.end()) o.AddComponent<Marker>()->label = it->get<std::string>();
-  });
+  const auto tree =
+      ReadObjectTree(json, "ShelfAsset", [](GameObject& o, const nlohmann::ordered_json& node) {
+        if (auto it = node.find("marker"); it != node.end())
+          o.AddComponent<Marker>()->label = it->get<std::string>();
+      });
   EXPECT_EQ(tree->name, "ShelfAsset") << "the root takes the asset's name";
   EXPECT_EQ(tree->scene(), nullptr);
   EXPECT_EQ(tree->tag, "Shelf");
@@ -73,7 +75,8 @@ TEST_F(EngineFixture, LoadTemplatesAdoptsEachAssetAndSkipsRejectedOnes) {
   std::ofstream(shelves / "c.json") << R"({"name": "Named"})";
   const Folders folders{dir / "data", dir.path()};
   std::vector<GameObject*> loaded;
-  Scene& s = Load([&](Scene& scene) { loaded = LoadTemplates(folders, "Shelves", scene, ObjectTreeReader()); });
+  Scene& s = Load(
+      [&](Scene& scene) { loaded = LoadTemplates(folders, "Shelves", scene, ObjectTreeReader()); });
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_EQ(loaded[0]->name, "a");
   EXPECT_EQ(loaded[1]->name, "Named");
@@ -82,7 +85,8 @@ TEST_F(EngineFixture, LoadTemplatesAdoptsEachAssetAndSkipsRejectedOnes) {
   GameObject* copy = s.Instantiate(*loaded[0]);
   EXPECT_NE(copy->transform().Find("Slot"), nullptr);
 
-  const auto throwing = [](std::string_view, const nlohmann::ordered_json&) -> std::unique_ptr<GameObject> {
+  const auto throwing = [](std::string_view,
+                           const nlohmann::ordered_json&) -> std::unique_ptr<GameObject> {
     throw std::runtime_error("not this one");
   };
   EXPECT_TRUE(LoadTemplates(folders, "Shelves", s, throwing).empty());

@@ -61,7 +61,8 @@ TEST_F(ResourcesTest, BrokenFileIsSkippedWithALogLine) {
   const auto assets = LoadAll(folders, "Liquids", log);
   EXPECT_EQ(Names(assets), (std::vector<std::string>{"a", "z"}));
   ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_NE(log.lines()[0].find("Resources/Liquids/broken.json"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("Resources/Liquids/broken.json"), std::string::npos)
+      << log.lines()[0];
   EXPECT_NE(log.lines()[0].find("parse error"), std::string::npos) << log.lines()[0];
   EXPECT_NE(log.lines()[1].find("deep.json: nesting deeper"), std::string::npos) << log.lines()[1];
 }

@@ -222,9 +222,9 @@ TEST_F(TweenTest, FrozenTimeHoldsSceneTweensAndPlaysUnscaledOnes) {
 TEST_F(TweenTest, TweenOfATargetFreedOutsideTheSceneEndsWithoutTouchingIt) {
   auto loose = std::make_unique<GameObject>("Loose", nullptr);  // no scene tells the tweens
   bool completed = false;
-  tweens.Sequence()
-      .Append(tweens.LocalMove(loose.get(), {0, 1, 0}, 1.0f))
-      .OnComplete([&] { completed = true; });
+  tweens.Sequence().Append(tweens.LocalMove(loose.get(), {0, 1, 0}, 1.0f)).OnComplete([&] {
+    completed = true;
+  });
   tweens.LocalScale(loose.get(), {2, 2, 2}, 1.0f);
   loose.reset();
   Frames(90);

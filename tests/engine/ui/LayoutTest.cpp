@@ -14,7 +14,8 @@ TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenWithSpacing) {
     group->padding = {20, 20, 10, 30};
     group->spacing = 5;
     group->childControlWidth = true;
-    list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     MakeBox(list->gameObject(), "A", {0, 0}, {100, 50});
     MakeBox(list->gameObject(), "Hidden", {0, 0}, {100, 999})->gameObject()->SetActive(false);
     MakeBox(list->gameObject(), "B", {0, 0}, {100, 60});
@@ -25,9 +26,12 @@ TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenWithSpacing) {
   ExpectRectNear(list->GetWorldRect(), {290, 960 - height / 2, 500, height});
   const float top = 960 + height / 2;
   const Transform& t = list->transform();
-  ExpectRectNear(t.Find("A")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 60, 460, 50});
-  ExpectRectNear(t.Find("B")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 125, 460, 60});
-  ExpectRectNear(t.Find("C")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(), {310, top - 200, 460, 70});
+  ExpectRectNear(t.Find("A")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+                 {310, top - 60, 460, 50});
+  ExpectRectNear(t.Find("B")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+                 {310, top - 125, 460, 60});
+  ExpectRectNear(t.Find("C")->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+                 {310, top - 200, 460, 70});
 
   // A child shown later joins the column in its place.
   t.Find("Hidden")->gameObject()->SetActive(true);
@@ -47,15 +51,18 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumns) {
     group->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     group->constraintCount = 3;
     group->childAlignment = TextAnchor::UpperCenter;
-    for (int i = 0; i < 5; ++i) MakeBox(grid->gameObject(), "Cell" + std::to_string(i), {0, 0}, {1, 1});
+    for (int i = 0; i < 5; ++i)
+      MakeBox(grid->gameObject(), "Cell" + std::to_string(i), {0, 0}, {1, 1});
   });
   Frames(1);
   const Rect box = grid->GetWorldRect();
   const float left = box.x + (1000 - 620) / 2.0f;
-  ExpectRectNear(grid->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
-                 {left, box.yMax() - 100, 200, 100});
-  ExpectRectNear(grid->transform().GetChild(4)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
-                 {left + 210, box.yMax() - 220, 200, 100});
+  ExpectRectNear(
+      grid->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+      {left, box.yMax() - 100, 200, 100});
+  ExpectRectNear(
+      grid->transform().GetChild(4)->gameObject()->GetComponent<RectTransform>()->GetWorldRect(),
+      {left + 210, box.yMax() - 220, 200, 100});
 }
 
 // The pass keeps what it reads of each object's components; a component added later counts.
@@ -79,7 +86,8 @@ TEST_F(LayoutTest, ComponentsAddedAfterALayoutTakePartInTheNext) {
   ExpectRectNear(b->GetWorldRect(), {290, top - 110, 100, 60});
 
   a->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
-  list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
   Frames(1);
   EXPECT_NEAR(list->GetWorldRect().height, 60, 1e-3);
   EXPECT_NEAR(b->GetWorldRect().yMax(), list->GetWorldRect().yMax(), 1e-3);

@@ -24,7 +24,8 @@ class ScrollRectTest : public UiFixture {
           ContentSizeFitter::FitMode::PreferredSize;
       scroll->content = content;
       for (int i = 0; i < 10; ++i) {
-        Button* b = MakeButton(content->gameObject(), "Item" + std::to_string(i), {0, 0}, {100, 100});
+        Button* b =
+            MakeButton(content->gameObject(), "Item" + std::to_string(i), {0, 0}, {100, 100});
         b->onClick.AddListener([this, i] { clicked.push_back(i); });
       }
     });

@@ -12,7 +12,9 @@ class UiPointerTest : public UiFixture {
       canvas = MakeCanvas(sc);
       button = MakeButton(canvas, "Buy", {0, -300}, {300, 100});
       button->onClick.AddListener([&] { ++clicks; });
-      MakeBox(button->gameObject(), "Label", {0, 0}, {300, 100})->gameObject()->AddComponent<Text>();
+      MakeBox(button->gameObject(), "Label", {0, 0}, {300, 100})
+          ->gameObject()
+          ->AddComponent<Text>();
     });
     scene = &s;
     ui = s.FindSystem<UiPointer>();

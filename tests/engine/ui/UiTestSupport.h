@@ -10,25 +10,30 @@
 // Builds UI trees and taps them.
 class UiFixture : public EngineFixture {
  protected:
-  static GameObject* MakeCanvas(Scene& s, const std::string& name = "Canvas", int sortingOrder = 0) {
+  static GameObject* MakeCanvas(Scene& s, const std::string& name = "Canvas",
+                                int sortingOrder = 0) {
     GameObject* o = s.CreateObject(name);
     o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
     return o;
   }
   // A box pinned to the centre of its parent, at position (from the centre) and size.
-  static RectTransform* MakeBox(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
+  static RectTransform* MakeBox(GameObject* parent, const std::string& name, Vector2 position,
+                                Vector2 size) {
     GameObject* o = parent->scene()->CreateObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchoredPosition = position;
     rt->sizeDelta = size;
     return rt;
   }
-  static Button* MakeButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
+  static Button* MakeButton(GameObject* parent, const std::string& name, Vector2 position,
+                            Vector2 size) {
     GameObject* o = MakeBox(parent, name, position, size)->gameObject();
     o->AddComponent<Image>();
     return o->AddComponent<Button>();
   }
-  static Vector2 CentreOf(const GameObject* o) { return o->GetComponent<RectTransform>()->GetScreenRect().center(); }
+  static Vector2 CentreOf(const GameObject* o) {
+    return o->GetComponent<RectTransform>()->GetScreenRect().center();
+  }
 
   void Tap(Vector2 at) {
     engine->input().Press(at);
@@ -41,7 +46,8 @@ class UiFixture : public EngineFixture {
     engine->input().Press(from);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-      engine->input().Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      engine->input().Move(from +
+                           (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
       Frames(1);
     }
     engine->input().Release(to);
