@@ -4,8 +4,8 @@
 // is never freed, whose generation moves on when its holder dies. A Ref keeps the target's
 // address, the cell and the generation it saw; reading it is one load of the cell and a compare,
 // and never touches the target's memory unless the target still lives. Cells count from 0 and
-// move on at each death; a cell reused 2^32 times could match an old Ref again, which no game
-// session comes near.
+// move on at each death; a cell reused 2^32 times could match an old Ref again, which no run of
+// the game comes near.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
