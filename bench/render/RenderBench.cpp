@@ -10,16 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/window/GameView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/Scenes.h"
-
-// Heap allocations of this process so far, through the replaced operator new of
-// RenderAllocations.cpp.
-long long RenderAllocationCount();
 
 static double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -120,9 +117,9 @@ static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) game.Frame();
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = RenderAllocationCount();
+    const long long before = AllocationCount();
     game.Frame();
-    allocations += RenderAllocationCount() - before;
+    allocations += AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
