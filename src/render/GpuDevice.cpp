@@ -63,20 +63,24 @@ static void* Offset(std::size_t bytes) {
   return reinterpret_cast<void*>(bytes);
 }
 
+// A buffer bound to target and filled with bytes of data (none: left to be streamed into).
+static GLuint MakeBuffer(GLenum target, std::size_t bytes, const void* data, GLenum usage) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+  return buffer;
+}
+
 MeshHandle GpuDevice::MakeMesh(const std::vector<LitVertex>& vertices,
                                const std::vector<std::uint32_t>& indices) {
   MeshHandle m;
   glGenVertexArrays(1, &m.vao);
   glBindVertexArray(m.vao);
-  glGenBuffers(1, &m.vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LitVertex)),
-               vertices.data(), GL_STATIC_DRAW);
-  glGenBuffers(1, &m.ibo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
+  m.vbo = MakeBuffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(LitVertex), vertices.data(),
+                     GL_STATIC_DRAW);
+  m.ibo = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t),
+                     indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex),
                         Offset(offsetof(LitVertex, position)));
@@ -93,21 +97,16 @@ StreamHandle GpuDevice::MakeQuadStream(int quads) {
   s.capacity = quads;
   glGenVertexArrays(1, &s.vao);
   glBindVertexArray(s.vao);
-  glGenBuffers(1, &s.vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads) * 4 * sizeof(QuadVertex), nullptr,
-               GL_DYNAMIC_DRAW);
+  s.vbo = MakeBuffer(GL_ARRAY_BUFFER, static_cast<std::size_t>(quads) * 4 * sizeof(QuadVertex),
+                     nullptr, GL_DYNAMIC_DRAW);
   // Every quad is two triangles of its four corners; the index pattern never changes.
   std::vector<std::uint32_t> indices;
   indices.reserve(static_cast<std::size_t>(quads) * 6);
   for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(quads); ++q) {
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
   }
-  glGenBuffers(1, &s.ibo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               GL_STATIC_DRAW);
+  s.ibo = MakeBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t),
+                     indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         Offset(offsetof(QuadVertex, x)));
