@@ -42,37 +42,37 @@ static void Nut(SpriteImage& p, float x, float y, float s, Color c, Color hole) 
 }
 
 static void Logo(SpriteAtlas& atlas, const char* name, bool cloud) {
-  constexpr int kSide = 192;
+  constexpr int kSide = 128;
   SpriteImage l(kSide, kSide);
   const Color accent = cloud ? kAccent1 : kAccent2;
-  l.FillCircle(96, 96, 94, kWall);
-  l.StrokeCircle(96, 96, 94, 6, accent);
+  l.FillCircle(64, 64, 62, kWall);
+  l.StrokeCircle(64, 64, 62, 4, accent);
   if (cloud) {
-    Cloud(l, 26, 14, 140, accent);
+    Cloud(l, 18, 10, 92, accent);
   } else {
-    Nut(l, 36, 36, 120, accent, kWall);
+    Nut(l, 24, 24, 80, accent, kWall);
   }
   atlas.Add(name, l);
 }
 
 // The card of the shop's organization rows: the emblem on a panel framed in its accent.
 static void Card(SpriteAtlas& atlas, const char* name, bool cloud) {
-  constexpr int kSide = 160;
+  constexpr int kSide = 128;
   SpriteImage c(kSide, kSide);
   const Color accent = cloud ? kAccent1 : kAccent2;
-  c.FillRoundedRect(2, 6, kSide - 4, kSide - 6, 24, {0, 0, 0, 0.25f});
-  c.FillRoundedRect(2, 2, kSide - 4, kSide - 6, 24, kPanelFill);
-  c.StrokeRoundedRect(2, 2, kSide - 4, kSide - 6, 24, 4, accent);
+  c.FillRoundedRect(2, 5, kSide - 4, kSide - 5, 18, {0, 0, 0, 0.25f});
+  c.FillRoundedRect(2, 2, kSide - 4, kSide - 5, 18, kPanelFill);
+  c.StrokeRoundedRect(2, 2, kSide - 4, kSide - 5, 18, 3, accent);
   if (cloud) {
-    Cloud(c, 20, 6, 120, accent);
+    Cloud(c, 16, 4, 96, accent);
     // Two drops falling from the cloud: a maker of liquids.
-    for (float x : {62.0f, 98.0f}) {
-      c.FillCircle(x, 126, 9, kLight);
-      c.FillTriangle({x - 8, 123}, {x + 8, 123}, {x, 106}, kLight);
+    for (float x : {50.0f, 78.0f}) {
+      c.FillCircle(x, 101, 7, kLight);
+      c.FillTriangle({x - 6, 99}, {x + 6, 99}, {x, 85}, kLight);
     }
   } else {
-    Nut(c, 30, 22, 100, accent, kPanelFill);
-    c.FillRoundedRect(52, 126, 56, 12, 6, kLight);  // a device's mouthpiece under the nut
+    Nut(c, 24, 18, 80, accent, kPanelFill);
+    c.FillRoundedRect(42, 101, 44, 10, 5, kLight);  // a device's mouthpiece under the nut
   }
   atlas.Add(name, c);
 }
