@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,18 @@ enum class OrganizationTaskType : std::int32_t {
   rutation = 13,
 };
 
-// One task of a contract: a target that one of the player's numbers must reach.
+// One task of a contract, a data asset of its own: a target that one of the player's numbers must
+// reach. Organizations name their tasks; one named by several is loaded once and shared by all.
 struct TaskOrganization {
+  std::string name;  // the asset name
   std::int32_t amount = 0;
-  std::string spriteItemOn;
-  std::string spriteItemOff;
+  std::string spriteItemOn;   // while not met
+  std::string spriteItemOff;  // once met
   OrganizationTaskType taskType = OrganizationTaskType::money;
   bool isReady = false;  // latest evaluation; never saved
 
   void Reflect(FieldVisitor& v) {
+    v("name", name);
     v("amount", amount);
     v("spriteItemOn", spriteItemOn);
     v("spriteItemOff", spriteItemOff);
@@ -45,7 +49,10 @@ struct TaskOrganization {
 // A partner of the shop, authored as content; its identity is its asset name.
 struct Organization {
   std::string name;  // the asset name
-  std::vector<TaskOrganization> taskOrganizations;
+  // The tasks' asset names as authored (member "taskOrganizations"), in display order.
+  std::vector<std::string> taskNames;
+  // The same tasks, resolved when the catalogue loads; shared with every organization naming them.
+  std::vector<std::shared_ptr<TaskOrganization>> taskOrganizations;
   std::string key;  // localization key of the description
   TypeOrganization typeOrganization = TypeOrganization::liquids;
   std::string organizationPanel;
@@ -57,7 +64,7 @@ struct Organization {
 
   void Reflect(FieldVisitor& v) {
     v("name", name);
-    v("taskOrganizations", taskOrganizations);
+    v("taskOrganizations", taskNames);
     v("key", key);
     v("typeOrganization", typeOrganization);
     v("organizationPanel", organizationPanel);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "scenes/OrganizationBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
@@ -82,15 +83,6 @@ static GameObject* CardTemplate(Scene& scene) {
   return card;
 }
 
-// Organization cards get their behaviour with the contracts; until then the template is its look.
-static GameObject* OrganizationCardTemplate(Scene& scene) {
-  GameObject* card = scene.CreateTemplate("OrganizationCard");
-  card->AddComponent<RectTransform>()->sizeDelta = {200, 200};
-  card->AddComponent<Image>();
-  card->AddComponent<Button>();
-  return card;
-}
-
 // The copy of a product stands at (x, -526) in the view's own units and is 82 units a metre: the
 // view's units are kViewUnit canvas units, so that the product shows large. Where the product's
 // centre shows, from the panel's centre.
@@ -152,7 +144,6 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   auto* shop = panel->AddComponent<ShopManager>();
   shop->load = catalogue;
   shop->card = CardTemplate(scene);
-  shop->cardOrganization = OrganizationCardTemplate(scene);
 
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) {
@@ -165,10 +156,14 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
   shop->parentLiquids = CardRow(panel, "Liquids", 500, 450, cardSpacing, kCardOverhang);
   shop->parentVapes = CardRow(panel, "Vapes", 30, 450, cardSpacing, kCardOverhang);
-  shop->parentLiquidsOrg = CardRow(panel, "LiquidOrganizations", -320, 220, kCardGap, 0);
-  shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, kCardGap, 0);
+  const float orgSpacing = kShownOrganizationCardWidth - kOrganizationCardSize.x + kCardGap;
+  const float orgOverhang = (kShownOrganizationCardWidth - kOrganizationCardSize.x) / 2;
+  shop->parentLiquidsOrg =
+      CardRow(panel, "LiquidOrganizations", -320, 220, orgSpacing, orgOverhang);
+  shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, orgSpacing, orgOverhang);
   shop->characterPanel = CardRow(panel, "Sellers", -775, 180, kCardGap, 0);
   shop->parentCharacter = shop->characterPanel;
+  BuildOrganizations(scene, panel, kPanelSize, shop, sound);
   BuildItemView(panel, shop);
 
   // The money offer opens over the shop, so it is drawn after it.

@@ -47,10 +47,13 @@ void ShopManager::Reflect(FieldVisitor& v) {
 void ShopManager::OnEnable() {
   LiquidsGenerator();
   VapesGenerator();
+  LiquidsOrganizationGenerat();
+  VapesOrganizationGenerat();
 }
 
 void ShopManager::OnDisable() {
   if (load && load->donateShop) load->donateShop->SetActive(false);
+  if (organizationView && organizationView->activeSelf()) CloseOrganizationView();
 }
 
 void ShopManager::LiquidsGenerator() {
@@ -103,4 +106,6 @@ void ShopManager::LoadAll() {
   ClearAll();
   LiquidsGenerator();
   VapesGenerator();
+  LiquidsOrganizationGenerat();
+  VapesOrganizationGenerat();
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "organizations/Organization.h"
 
 class AudioSource;
 class Button;
@@ -58,8 +59,19 @@ class ShopManager : public ComponentOf<ShopManager> {
   void ClearAll();
   void LoadAll();
 
+  // The organization side (ShopManagerOrganizations.cpp).
+  void LiquidsOrganizationGenerat();
+  void VapesOrganizationGenerat();
+  // Empties the organization view: its task rows, and the contract listeners that cards added.
+  void ClearAllInfo();
+  // Every way out of the organization view: hides it and its back control, shows the shop's own
+  // back control again, and clears the view.
+  void CloseOrganizationView();
+
   static constexpr float kCardScale = 9.5f;
+  static constexpr float kOrganizationCardScale = 9;
 
  private:
   void Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent);
+  void GenerateOrganizations(TypeOrganization type, GameObject* parent);
 };

@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/ComponentTree.h"
-#include "engine/resources/DataAssets.h"
+#include "organizations/OrganizationAssets.h"
 #include "state/SaveData.h"
 
 void Load::Reflect(FieldVisitor& v) {
@@ -69,8 +69,7 @@ void Load::LoadResourceVape() {
 }
 
 void Load::LoadResourceOrganizations() {
-  organizations = LoadDataAssets<Organization>(scene()->platform(), "Scriptables/Organizations",
-                                               scene()->log());
+  organizations = LoadOrganizations(scene()->platform(), scene()->log());
 }
 
 void Load::CharactersLoad() {

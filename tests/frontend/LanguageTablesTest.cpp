@@ -22,7 +22,8 @@ static const std::set<std::string> kUsedKeys = {"StrikeContractLockuot",
                                                 "Close",
                                                 "Accept",
                                                 "Refuse",
-                                                "Language"};
+                                                "Language",
+                                                "Organization_Sign"};
 
 static std::filesystem::path LanguagesFolder() {
   return std::filesystem::path(MISTMARKET_ASSETS) / "Languages";

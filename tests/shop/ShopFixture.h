@@ -14,6 +14,8 @@
 #include "frontend/LocalizationManager.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
+#include "shop/OrganizationGeneratItem.h"
+#include "shop/OrganizationInfo.h"
 #include "shop/ShopManager.h"
 #include "state/CatalogueFixture.h"
 #include "state/UpdateUI.h"
@@ -138,6 +140,45 @@ class ShopFixture : public CatalogueFixture {
     shop->textItem = view->CreateChild("Name")->AddComponent<Text>();
     view->SetActive(false);
     shop->itemView = view;
+    BuildOrganizationView(s, panel, shop);
+  }
+
+  // The organization view with its rows and contract button, both back controls, the card and row
+  // templates (a row shows "template" and its icon "blank" until filled), and the two sounds.
+  static void BuildOrganizationView(Scene& s, GameObject* panel, ShopManager* shop) {
+    GameObject* card = s.CreateTemplate("OrganizationCard");
+    card->AddComponent<Image>();
+    card->AddComponent<Button>();
+    card->AddComponent<OrganizationInfo>();
+    shop->cardOrganization = card;
+
+    GameObject* row = s.CreateTemplate("Row");
+    auto* item = row->AddComponent<OrganizationGeneratItem>();
+    item->icon = row->CreateChild("Icon")->AddComponent<Image>();
+    item->icon->sprite = "blank";
+    item->amountText = row->CreateChild("Amount")->AddComponent<Text>();
+    item->amountText->text = "template";
+    shop->organiztionItem = row;
+
+    GameObject* view = panel->CreateChild("OrganizationView");
+    view->SetActive(false);
+    shop->organizationView = view;
+    shop->descriptionOrganization = view->CreateChild("Description")->AddComponent<Text>();
+    shop->logoOrganization = view->CreateChild("Logo")->AddComponent<Image>();
+    shop->parentTasks = view->CreateChild("Tasks");
+    shop->buttonOrganizationContract = view->CreateChild("Contract");
+    shop->buttonOrganizationContract->AddComponent<Button>();
+    shop->backButton = panel->CreateChild("Back");
+    shop->secondBackButton = panel->CreateChild("OrganizationBack");
+    shop->secondBackButton->SetActive(false);
+    auto sound = [&s](const char* name) {
+      auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
+      source->clip = name;
+      source->playOnAwake = false;
+      return source;
+    };
+    shop->clickPanel = sound("ClickPanel");
+    shop->clickContract = sound("ClickContract");
   }
 
   static GameObject* CardTemplate(Scene& s) {

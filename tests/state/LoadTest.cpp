@@ -77,17 +77,28 @@ TEST_F(CatalogueFixture, AnEntryWithoutAModelLeavesItsSlotEmptyAndStays) {
   EXPECT_TRUE(log.Contains("no product model named \"Gone\""));
 }
 
-TEST_F(CatalogueFixture, OrganizationsTakeTheirAssetNameAndABadOneIsSkipped) {
-  Write(
-      "Resources/Scriptables/Organizations/Guild.json",
-      R"({"name":"Other","key":"Guild_Key","typeOrganization":1,"taskOrganizations":[{"amount":5,"taskType":13}]})");
+TEST_F(CatalogueFixture, OrganizationsTakeTheirAssetNameAndShareTheTasksTheyName) {
+  Write("Resources/Scriptables/Tasks/Fame.json", R"({"amount":5,"taskType":13})");
+  Write("Resources/Scriptables/Tasks/Cash.json", R"({"amount":100,"taskType":12})");
+  Write("Resources/Scriptables/Organizations/Guild.json",
+        R"({"name":"Other","key":"Guild_Key","typeOrganization":1,)"
+        R"("taskOrganizations":["Fame","Cash"]})");
+  Write("Resources/Scriptables/Organizations/House.json", R"({"taskOrganizations":["Fame"]})");
   Write("Resources/Scriptables/Organizations/Broken.json", R"({"key":7})");
+  Write("Resources/Scriptables/Organizations/Lost.json", R"({"taskOrganizations":["Gone"]})");
   ::Load& catalogue = Start({});
-  ASSERT_EQ(catalogue.organizations.size(), 1u);
+  ASSERT_EQ(catalogue.organizations.size(), 2u);
   const Organization& guild = catalogue.organizations[0];
+  const Organization& house = catalogue.organizations[1];
   EXPECT_EQ(guild.name, "Guild");
+  EXPECT_EQ(house.name, "House");
   EXPECT_EQ(guild.typeOrganization, TypeOrganization::vape);
-  ASSERT_EQ(guild.taskOrganizations.size(), 1u);
-  EXPECT_EQ(guild.taskOrganizations[0].taskType, OrganizationTaskType::rutation);
+  ASSERT_EQ(guild.taskOrganizations.size(), 2u);
+  EXPECT_EQ(guild.taskOrganizations[0]->taskType, OrganizationTaskType::rutation);
+  EXPECT_EQ(guild.taskOrganizations[1]->amount, 100);
+  // One task asset, loaded once: a flag set through one organization shows through the other.
+  ASSERT_EQ(house.taskOrganizations.size(), 1u);
+  EXPECT_EQ(house.taskOrganizations[0], guild.taskOrganizations[0]);
   EXPECT_TRUE(log.Contains("Broken.json"));
+  EXPECT_TRUE(log.Contains("Lost.json: no task \"Gone\""));
 }

@@ -1,0 +1,95 @@
+#include "scenes/OrganizationBuilding.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "frontend/LocalizedText.h"
+#include "scenes/SceneBuilding.h"
+#include "shop/OrganizationGeneratItem.h"
+#include "shop/OrganizationInfo.h"
+
+// Labels on the filled accent buttons are dark, for contrast.
+static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
+
+// A task row is built at its own size and shown at OrganizationInfo::kRowScale; the column's
+// spacing makes room for the enlarged rows.
+static constexpr Vector2 kRowSize{640, 84};
+static constexpr float kRowGap = 16;
+static constexpr float kRowGrowth = kRowSize.y * (OrganizationInfo::kRowScale - 1);
+
+static GameObject* CardTemplate(Scene& scene) {
+  GameObject* card = scene.CreateTemplate("OrganizationCard");
+  card->AddComponent<RectTransform>()->sizeDelta = kOrganizationCardSize;
+  card->AddComponent<Image>();
+  card->AddComponent<Button>();
+  card->AddComponent<OrganizationInfo>();
+  return card;
+}
+
+// The met or unmet icon at the left, the progress to the right of it.
+static GameObject* RowTemplate(Scene& scene) {
+  GameObject* row = scene.CreateTemplate("TaskRow");
+  row->AddComponent<RectTransform>()->sizeDelta = kRowSize;
+  row->AddComponent<Image>()->sprite = "task_row";
+  auto* item = row->AddComponent<OrganizationGeneratItem>();
+  item->icon = UiImage(row, "Icon", "", {-kRowSize.x / 2 + 60, 0}, {72, 72});
+  item->amountText = UiText(row, "Amount", "", {50, 0}, {500, 70});
+  item->amountText->fontSize = 40;
+  item->amountText->alignment = TextAnchor::MiddleLeft;
+  return row;
+}
+
+static void BuildSounds(GameObject* effects, ShopManager* shop) {
+  auto source = [effects](const char* name, const char* clip) {
+    auto* s = effects->CreateChild(name)->AddComponent<AudioSource>();
+    s->clip = clip;
+    s->playOnAwake = false;
+    return s;
+  };
+  shop->clickPanel = source("ClickPanel", "click");
+  shop->clickContract = source("ClickContract", "win");
+}
+
+void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, ShopManager* shop,
+                        GameObject* sound) {
+  BuildSounds(sound, shop);
+  shop->cardOrganization = CardTemplate(scene);
+  shop->organiztionItem = RowTemplate(scene);
+
+  // Over the whole panel: its backdrop takes every tap meant for the shop beneath, so that no
+  // card opens another view over this one.
+  GameObject* view =
+      UiImage(panel, "OrganizationView", "view_backdrop", {0, 0}, panelSize)->gameObject();
+  shop->organizationView = view;
+  shop->logoOrganization = UiImage(view, "Logo", "", {0, 640}, {260, 260});
+  shop->descriptionOrganization = UiText(view, "Description", "", {0, 390}, {900, 200});
+  shop->descriptionOrganization->fontSize = 40;
+
+  GameObject* rows = UiBox(view, "Tasks", {0, -40}, {kRowSize.x, 620});
+  auto* column = rows->AddComponent<VerticalLayoutGroup>();
+  column->spacing = kRowGap + kRowGrowth;
+  column->padding = {0, 0, kRowGrowth / 2, kRowGrowth / 2};
+  column->childAlignment = TextAnchor::UpperCenter;
+  shop->parentTasks = rows;
+
+  Button* contract =
+      UiButton(view, "ContractButton", "buttonOrganizationContract", {0, -700}, {620, 140});
+  Text* label = UiText(contract->gameObject(), "Label", "", {0, 0}, {580, 120});
+  label->fontSize = 48;
+  label->color = kTextOnAccent;
+  label->gameObject()->AddComponent<LocalizedText>()->key = "Organization_Sign";
+  shop->buttonOrganizationContract = contract->gameObject();
+  contract->gameObject()->SetActive(false);
+
+  // Where the shop's own back control stands, which the view hides while it is open.
+  Button* back = UiButton(panel, "OrganizationBackButton", "button_back", {-440, 800}, {160, 110});
+  UiIcon(back->gameObject(), "icon_back", 80);
+  back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseOrganizationView(); });
+  shop->secondBackButton = back->gameObject();
+  back->gameObject()->SetActive(false);
+  view->SetActive(false);
+}
