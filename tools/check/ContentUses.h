@@ -1,0 +1,22 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+// A name that content or a scene uses: a language-table key, a sprite or a mesh, and where it is
+// used, for the message that names it.
+struct NameUse {
+  std::string name;
+  std::string file;   // the file that names it, "scene MainScene" or "the game's code"
+  std::string where;  // "CharacterInfo.key", "label of Canvas/Title", ...
+};
+
+// What the content and the scenes use, gathered for the checks of the tables and of the
+// renderer's names.
+struct ContentUses {
+  std::vector<NameUse> keys;
+  std::vector<NameUse> sprites;
+  std::vector<NameUse> meshes;
+  // Product icons: the window build draws a product model as its sprite when none is painted.
+  std::set<std::string> productSprites;
+};
