@@ -122,7 +122,7 @@ class AssetChecker {
       if (asset.json.contains("logo")) UseSprite(organization.logo, asset.file, "logo");
       for (std::size_t i = 0; i < organization.taskOrganizations.size(); ++i) {
         const TaskOrganization& task = organization.taskOrganizations[i];
-        const Json& node = asset.json["taskOrganizations"][i];
+        const Json& node = asset.json.at("taskOrganizations").at(i);
         const std::string prefix = "taskOrganizations[" + std::to_string(i) + "].";
         Require(node, {"amount", "spriteItemOn", "spriteItemOff", "taskType"}, prefix, asset.file);
         Range(static_cast<long long>(task.taskType), 13, prefix + "taskType", asset.file);
