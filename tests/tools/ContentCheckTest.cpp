@@ -10,6 +10,13 @@
 #include <vector>
 
 #include "check/ContentCheck.h"
+#include "check/SceneChecks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/Image.h"
+#include "frontend/LocalizedText.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -327,4 +334,28 @@ TEST(ContentCheck, TheCommandFailsWithOneLineAFaultUnlessItsRuleIsAWarning) {
   EXPECT_EQ(run({"--assets", assets, "--warn", "no-such-rule"}, text), 2);
   EXPECT_EQ(run({"--assets"}, text), 2);
   EXPECT_EQ(run({"--assets", (content.path() / "nothing").string()}, text), 2);
+}
+
+// Labels and pictures count wherever they stand: under a hidden parent, in a template.
+TEST(ContentCheck, ASceneIsWalkedWholeHiddenObjectsAndTemplatesIncluded) {
+  HeadlessPlatform platform;
+  Engine engine(platform.platform());
+  Scene scene(engine, "ZzScene");
+  GameObject* panel = scene.CreateObject("Panel");
+  panel->SetActive(false);
+  panel->CreateChild("Title")->AddComponent<LocalizedText>()->key = "Zz_Title";
+  GameObject* card = scene.CreateTemplate("Card");
+  card->CreateChild("Name")->AddComponent<LocalizedText>()->key = "Zz_Card";
+  card->AddComponent<Image>()->sprite = "zz_card";
+  card->AddComponent<MeshRenderer>();  // no mesh: draws nothing, as meant
+
+  ContentUses uses;
+  GatherSceneUses(scene, uses);
+  std::vector<std::string> keys, sprites;
+  for (const NameUse& use : uses.keys) keys.push_back(use.file + ": " + use.where + " " + use.name);
+  for (const NameUse& use : uses.sprites) sprites.push_back(use.name);
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene ZzScene: label of Panel/Title Zz_Title",
+                                            "scene ZzScene: label of template Card/Name Zz_Card"}));
+  EXPECT_EQ(sprites, std::vector<std::string>{"zz_card"});
+  EXPECT_TRUE(uses.meshes.empty());
 }

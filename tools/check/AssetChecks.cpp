@@ -145,6 +145,8 @@ class AssetChecker {
             "the product \"" + model->name + "\" is also " + other->second);
       UseMeshes(*model, "", asset.file);
 
+      // Its sprite is not checked: the window build draws the icon from the model unless a sprite
+      // of that name is painted.
       const Json* entry = ComponentEntry(asset.json, "ProductInformation");
       const auto* product = model->GetComponent<ProductInformation>();
       if (!entry || !product) {
@@ -162,7 +164,6 @@ class AssetChecker {
           Add(Rule::Organization, asset.file,
               "ProductInformation.nameOrganization names \"" + product->nameOrganization +
                   "\", which is not in Resources/Scriptables/Organizations");
-        uses_.productSprites.insert(product->sprite);
       }
       for (const char* type : {"RotationInventory", "MeshRenderer"}) {
         if (!ComponentEntry(asset.json, type))

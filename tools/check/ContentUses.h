@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,4 @@ struct ContentUses {
   std::vector<NameUse> keys;
   std::vector<NameUse> sprites;
   std::vector<NameUse> meshes;
-  // Product icons: the window build draws a product model as its sprite when none is painted.
-  std::set<std::string> productSprites;
 };

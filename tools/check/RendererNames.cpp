@@ -29,7 +29,7 @@ void CheckRendererNames(const ContentUses& uses, const RendererNames& names, Fin
   // A scene names one sprite on many objects: one finding a name and file.
   std::set<std::pair<std::string, std::string>> told;
   for (const NameUse& use : uses.sprites) {
-    if (names.HasSprite(use.name) || uses.productSprites.count(use.name)) continue;
+    if (names.HasSprite(use.name)) continue;
     if (!told.emplace(use.name, use.file).second) continue;
     findings.push_back(
         {Rule::Sprite, use.file, "the sprite \"" + use.name + "\" is not painted" + Where(use)});

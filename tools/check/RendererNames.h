@@ -20,6 +20,5 @@ class RendererNames {
   std::unique_ptr<SpriteAtlas> atlas_;
 };
 
-// Every sprite and mesh of uses that the renderer does not know. A product's own icon is known:
-// the window build draws it from the model.
+// Every sprite and mesh of uses that the renderer does not know.
 void CheckRendererNames(const ContentUses& uses, const RendererNames& names, Findings& findings);

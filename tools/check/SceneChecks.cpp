@@ -35,6 +35,12 @@ static void Gather(const GameObject& object, const std::string& path, const std:
   }
 }
 
+void GatherSceneUses(const Scene& scene, ContentUses& uses) {
+  for (const GameObject* root : scene.rootObjects()) Gather(*root, root->name, scene.name(), uses);
+  for (const GameObject* tmpl : scene.templates())
+    Gather(*tmpl, "template " + tmpl->name, scene.name(), uses);
+}
+
 void CheckScenes(const std::filesystem::path& assets, Findings& findings, ContentUses& uses) {
   // Nothing runs, so nothing is read or written; the content folder is there for builders that
   // look at it.
@@ -50,8 +56,6 @@ void CheckScenes(const std::filesystem::path& assets, Findings& findings, Conten
           {Rule::Scene, "scene " + name, std::string("cannot be built: ") + e.what()});
       continue;
     }
-    for (const GameObject* root : scene.rootObjects()) Gather(*root, root->name, name, uses);
-    for (const GameObject* tmpl : scene.templates())
-      Gather(*tmpl, "template " + tmpl->name, name, uses);
+    GatherSceneUses(scene, uses);
   }
 }
