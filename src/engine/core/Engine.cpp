@@ -31,6 +31,17 @@ bool Engine::HasScene(const std::string& name) const {
   return builders_.count(name) > 0;
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
+const SceneBuilder* Engine::FindSceneBuilder(const std::string& name) const {
+  auto it = builders_.find(name);
+  return it == builders_.end() ? nullptr : &it->second;
+}
+
 bool Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     platform_.log->Error("scene \"" + name + "\" is not registered");

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,10 @@ class Engine {
 
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // The registered names in byte-wise order, and the builder of one (null when not registered):
+  // tools build every scene without running it.
+  std::vector<std::string> SceneNames() const;
+  const SceneBuilder* FindSceneBuilder(const std::string& name) const;
   // The scene changes at the end of the current frame (or of the next one, between frames).
   // Returns false for a name that is not registered.
   bool LoadScene(const std::string& name);

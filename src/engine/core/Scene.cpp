@@ -55,6 +55,12 @@ GameObject* Scene::AdoptTemplate(std::unique_ptr<GameObject> tmpl) {
   return templates_.back().get();
 }
 
+std::vector<const GameObject*> Scene::templates() const {
+  std::vector<const GameObject*> all;
+  for (const auto& t : templates_) all.push_back(t.get());
+  return all;
+}
+
 std::vector<GameObject*> Scene::rootObjects() const {
   std::vector<GameObject*> roots;
   for (const auto& c : root_->transform().children_) roots.push_back(c.get());

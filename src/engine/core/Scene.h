@@ -36,6 +36,8 @@ class Scene {
   GameObject* CreateTemplate(std::string objectName);
   GameObject* AdoptTemplate(std::unique_ptr<GameObject> tmpl);
   std::vector<GameObject*> rootObjects() const;
+  // The templates, in the order they were made or adopted.
+  std::vector<const GameObject*> templates() const;
   GameObject* root() { return root_.get(); }
   const GameObject* root() const { return root_.get(); }
 

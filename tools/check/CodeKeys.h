@@ -1,0 +1,16 @@
+#pragma once
+#include <array>
+
+// Keys that the game's code looks up by name, not found in any scene or asset. Add a line here for
+// each key that code builds or names (a prefix and a name counts too: list every key it makes).
+struct CodeKey {
+  const char* key;
+  const char* where;
+};
+
+inline constexpr std::array<CodeKey, 2> kCodeKeys{{
+    // The shop's card of a product that a contract unlocks: the text before the organization.
+    {"StrikeContractLockuot", "the shop's cards of locked products"},
+    // The seller preview's button once the seller is owned.
+    {"SelectSeller_Button", "the seller preview's select button"},
+}};
