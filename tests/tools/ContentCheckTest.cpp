@@ -165,19 +165,24 @@ static const BrokenCase kBrokenCases[] = {
      }},
     {"a task type past the last",
      [](ContentFixture& c) {
-       Json organization = c.Read(c.FirstAsset("Scriptables/Organizations"));
-       organization["taskOrganizations"][0]["taskType"] = 14;
-       c.Write("Resources/Scriptables/Organizations/ZzTask.json", organization);
-       return Expected{Rule::Range, "Resources/Scriptables/Organizations/ZzTask.json",
-                       "taskOrganizations[0].taskType is 14"};
+       Json task = c.Read(c.FirstAsset("Scriptables/Tasks"));
+       task["taskType"] = 14;
+       c.Write("Resources/Scriptables/Tasks/ZzTask.json", task);
+       return Expected{Rule::Range, "Resources/Scriptables/Tasks/ZzTask.json", "taskType is 14"};
      }},
     {"a negative task type",
      [](ContentFixture& c) {
+       Json task = c.Read(c.FirstAsset("Scriptables/Tasks"));
+       task["taskType"] = -1;
+       c.Write("Resources/Scriptables/Tasks/ZzTask.json", task);
+       return Expected{Rule::Range, "Resources/Scriptables/Tasks/ZzTask.json", "taskType is -1"};
+     }},
+    {"an organization naming a task that does not exist",
+     [](ContentFixture& c) {
        Json organization = c.Read(c.FirstAsset("Scriptables/Organizations"));
-       organization["taskOrganizations"][0]["taskType"] = -1;
-       c.Write("Resources/Scriptables/Organizations/ZzTask.json", organization);
-       return Expected{Rule::Range, "Resources/Scriptables/Organizations/ZzTask.json",
-                       "taskOrganizations[0].taskType is -1"};
+       organization["taskOrganizations"][0] = "ZzNoTask";
+       c.Write("Resources/Scriptables/Organizations/ZzGuild.json", organization);
+       return Expected{Rule::Field, "Resources/Scriptables/Organizations/ZzGuild.json", "ZzNoTask"};
      }},
     {"a vape in the liquids' folder",
      [](ContentFixture& c) {

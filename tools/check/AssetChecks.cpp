@@ -99,7 +99,29 @@ class AssetChecker {
     }
   }
 
+  // Tasks are assets of their own, named by the organizations that share them.
+  std::set<std::string> CheckTasks() {
+    std::set<std::string> names;
+    for (const AssetFile& asset : ReadAssetFolder(assets_, "Scriptables/Tasks", findings_)) {
+      names.insert(asset.name);
+      TaskOrganization task;
+      std::string error;
+      if (!ReadFieldsFromJson(ListFields(task), JsonView{&asset.json}, NoObjectPaths(), error)) {
+        Add(Rule::Field, asset.file, "does not read: " + error);
+        continue;
+      }
+      Require(asset.json, {"amount", "spriteItemOn", "spriteItemOff", "taskType"}, "", asset.file);
+      Range(static_cast<long long>(task.taskType), 13, "taskType", asset.file);
+      if (asset.json.contains("spriteItemOn"))
+        UseSprite(task.spriteItemOn, asset.file, "spriteItemOn");
+      if (asset.json.contains("spriteItemOff"))
+        UseSprite(task.spriteItemOff, asset.file, "spriteItemOff");
+    }
+    return names;
+  }
+
   void CheckOrganizations() {
+    const std::set<std::string> tasks = CheckTasks();
     for (const AssetFile& asset :
          ReadAssetFolder(assets_, "Scriptables/Organizations", findings_)) {
       organizations_.insert(asset.name);
@@ -120,16 +142,12 @@ class AssetChecker {
       if (asset.json.contains("organizationPanel"))
         UseSprite(organization.organizationPanel, asset.file, "organizationPanel");
       if (asset.json.contains("logo")) UseSprite(organization.logo, asset.file, "logo");
-      for (std::size_t i = 0; i < organization.taskOrganizations.size(); ++i) {
-        const TaskOrganization& task = organization.taskOrganizations[i];
-        const Json& node = asset.json.at("taskOrganizations").at(i);
-        const std::string prefix = "taskOrganizations[" + std::to_string(i) + "].";
-        Require(node, {"amount", "spriteItemOn", "spriteItemOff", "taskType"}, prefix, asset.file);
-        Range(static_cast<long long>(task.taskType), 13, prefix + "taskType", asset.file);
-        if (node.contains("spriteItemOn"))
-          UseSprite(task.spriteItemOn, asset.file, prefix + "spriteItemOn");
-        if (node.contains("spriteItemOff"))
-          UseSprite(task.spriteItemOff, asset.file, prefix + "spriteItemOff");
+      for (std::size_t i = 0; i < organization.taskNames.size(); ++i) {
+        const std::string& task = organization.taskNames[i];
+        if (!tasks.contains(task))
+          Add(Rule::Field, asset.file,
+              "taskOrganizations[" + std::to_string(i) + "] names the task \"" + task +
+                  "\", which is not in Resources/Scriptables/Tasks");
       }
     }
   }
