@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdsCommand.h"
 #include "app/AppName.h"
 #include "app/HeadlessRun.h"
 #include "app/ScriptDriver.h"
@@ -78,6 +79,9 @@ static int RunScript(const CommandLine& line) {
 
   ScriptDriver::Hooks hooks;
   hooks.saveRecord = SaveRecordOf;
+  hooks.ads = [&platform](const std::vector<std::string>& args, std::string& out) {
+    return RunAdsCommand(platform.ads(), args, out);
+  };
   hooks.frameDone = [&] {
     // The window stays responsive, but only the script moves the pointer.
     view->window().PumpEvents(engine.input(), ScreenOf(engine), false);
