@@ -89,15 +89,26 @@ void RewardedAds::PayMain() {
   store.Save();
 }
 
+// The manager whose finished game a payout of that type doubles.
+static const char* EarningsManager(ADS_TYPE type) {
+  switch (type) {
+    case ADS_TYPE::Clicker:
+      return "ClickerManager";
+    case ADS_TYPE::Skyflit:
+      return "ManagerSkyflit";
+    default:
+      return "Player";
+  }
+}
+
 void RewardedAds::PayMiniGame() {
   SaveData& store = Required(data, "SaveData in the scene");
   Text& label = Required(text, "earnings label (text)");
   GameObject& bonus = Required(buttonBonus, "bonus button (buttonBonus)");
   const std::optional<std::int32_t> earned = MiniGameEarnings(type, *scene());
   if (!earned) {
-    throw MissingReferenceError(
-        "no manager of the mini-game in the scene for a rewarded payout of type " +
-        std::to_string(static_cast<int>(type)));
+    throw MissingReferenceError(std::string("no ") + EarningsManager(type) +
+                                " in the scene for a rewarded payout");
   }
   store.saveGames.money = AddSaturated(store.saveGames.money, *earned);
   label.text = "+" + std::to_string(2 * static_cast<std::int64_t>(*earned));
