@@ -49,13 +49,15 @@ static AdsCounter* BuildCountdownView(Scene& scene) {
 
 AdvertObjects AddAdvertObjects(Scene& scene, ADS_TYPE type) {
   GameObject* adverts = scene.CreateObject("Adverts");
+  // The wrappers first: the start-up takes them from its object at its set-up, which in a running
+  // scene comes as soon as it is added.
+  auto* interstitial = adverts->AddComponent<InterstitialAdExample>();
+  auto* rewarded = adverts->AddComponent<RewardedAds>();
+  rewarded->type = type;
   auto* initializer = adverts->AddComponent<AdsInitializer>();
   initializer->_androidGameId = kAndroidGameId;
   initializer->_iOSGameId = kIosGameId;
   initializer->_testMode = kTestMode;
-  auto* interstitial = adverts->AddComponent<InterstitialAdExample>();
-  auto* rewarded = adverts->AddComponent<RewardedAds>();
-  rewarded->type = type;
   AdsCounter* counter = BuildCountdownView(scene);
   return {initializer, interstitial, rewarded, counter->gameObject(), counter};
 }
