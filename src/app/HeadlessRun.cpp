@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdsCommand.h"
 #include "app/AppName.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
@@ -56,6 +57,9 @@ int RunHeadless(const CommandLine& line) {
 
   ScriptDriver::Hooks hooks;
   hooks.saveRecord = SaveRecordOf;
+  hooks.ads = [&platform](const std::vector<std::string>& args, std::string& out) {
+    return RunAdsCommand(platform.ads(), args, out);
+  };
   ScriptDriver driver(engine, platform.log(), options.dataDir, std::cout, hooks);
   return driver.Run(script) ? 0 : 1;
 }

@@ -303,7 +303,10 @@ ScriptDriver::Result ScriptDriver::Prefs(const std::vector<std::string>& args, s
 
 ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std::string& out) {
   if (!hooks_.ads) return "no advert service";
-  return hooks_.ads(args, out);
+  Result error = hooks_.ads(args, out);
+  // An answer or a close reaches the game at a frame boundary: one frame delivers it.
+  if (!error && !args.empty() && (args[0] == "answer" || args[0] == "close")) RunFrames(1);
+  return error;
 }
 
 ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args,

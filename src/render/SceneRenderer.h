@@ -48,6 +48,14 @@ class SceneRenderer {
   // viewport: the letterboxed part of the framebuffer that shows the engine's screen.
   void Draw(const Scene& scene, int framebufferWidth, int framebufferHeight, ScissorRect viewport);
 
+  // What the window itself shows over the scene, in the engine's screen pixels: after Draw,
+  // images and texts between BeginOverlay and EndOverlay, drawn in that order on top.
+  void BeginOverlay();
+  void OverlayImage(const Rect& screen, const std::string& sprite, Color color);
+  void OverlayText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
+                   Color color);
+  void EndOverlay();
+
   // Draws a model (its MeshRenderers and its children's, in the model's own frame) in a
   // three-quarter view into a region of the sprite atlas, filling it.
   void RenderIcon(const GameObject& model, const SpriteAtlas::Region& region);

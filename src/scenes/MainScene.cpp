@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "events/EventManager.h"
 #include "frontend/LocalizationManager.h"
+#include "scenes/AdvertBuilding.h"
 #include "scenes/AudioBuilding.h"
 #include "scenes/ContentTypes.h"
 #include "scenes/DisplayBuilding.h"
@@ -90,6 +91,9 @@ void BuildMainScene(Scene& scene) {
       UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
   donate->SetActive(false);
   catalogue->donateShop = donate;
+  // The money offer pays 300 for a rewarded advert.
+  const AdvertObjects adverts = AddAdvertObjects(scene, ADS_TYPE::Main);
+  BuildOfferPanel(donate, adverts.rewarded);
   // Panels built later draw over the buttons built before them.
   GameObject* languagePanel = BuildLanguagePanel(canvas, languages);
   GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/window/AdvertOverlay.h"
 #include "app/window/GameSprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -47,6 +48,7 @@ void GameView::Draw(const Scene& scene) {
                        static_cast<float>(scene.engine().screenHeight())};
   lastViewport_ = window_->Letterbox(screen);
   renderer_->Draw(scene, window_->drawableWidth(), window_->drawableHeight(), lastViewport_);
+  if (adverts_) adverts_->Draw(*renderer_);
 }
 
 Picture GameView::Read() const {

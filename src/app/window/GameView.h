@@ -12,6 +12,7 @@
 #include "render/SpriteAtlas.h"
 #include "render/Window.h"
 
+class AdvertOverlay;
 class GameObject;
 class Log;
 class Scene;
@@ -34,7 +35,9 @@ class GameView {
   SceneRenderer& renderer() { return *renderer_; }
   // Draws each model as the sprite named for it, unless a sprite of that name exists.
   void AddIcons(const std::vector<IconRequest>& requests);
-  // Draws the scene into the back buffer; Present shows it.
+  // Draws the advert on screen over every frame from now on (null: none). It must outlive the view.
+  void ShowAdverts(const AdvertOverlay* overlay) { adverts_ = overlay; }
+  // Draws the scene (and the advert on screen over it) into the back buffer; Present shows it.
   void Draw(const Scene& scene);
   void Present() { window_->Present(); }
   // What the last Draw left in the back buffer (before Present).
@@ -51,6 +54,7 @@ class GameView {
   std::unique_ptr<SpriteAtlas> atlas_;
   std::unique_ptr<SceneRenderer> renderer_;
   ScissorRect lastViewport_;
+  const AdvertOverlay* adverts_ = nullptr;
 };
 
 // The font beside the game's content, else the system's copy.

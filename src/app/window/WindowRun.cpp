@@ -6,9 +6,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdsCommand.h"
 #include "app/AppName.h"
 #include "app/HeadlessRun.h"
 #include "app/ScriptDriver.h"
+#include "app/window/AdvertOverlay.h"
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
@@ -32,11 +34,16 @@ static Vector2 ScreenOf(const Engine& engine) {
 }
 
 // Play: frames follow the wall clock, drawing follows the display's refresh; minimized, the game
-// runs on a slow beat and draws nothing.
-static int Play(Engine& engine, GameView& view, ShakeVibration& shake) {
+// runs on a slow beat and draws nothing. While an advert covers the game, the pointer is the
+// advert's.
+static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOverlay& advert) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (view.window().PumpEvents(engine.input(), ScreenOf(engine))) {
+  Input advertInput;
+  while (
+      view.window().PumpEvents(advert.showing() ? advertInput : engine.input(), ScreenOf(engine))) {
+    advert.HandlePointer(advertInput);
+    advertInput.EndFrame();
     const Uint64 now = SDL_GetPerformanceCounter();
     const double seconds = static_cast<double>(now - last) / frequency;
     last = now;
@@ -70,6 +77,8 @@ static int RunScript(const CommandLine& line) {
   window.vsync = false;  // scene time is the driver's; the wall clock need not hold it back
   std::unique_ptr<GameView> view = GameView::Open(window, FontPath(options.assetsDir), startupLog);
   if (!view) return 1;
+  const AdvertOverlay advert(platform.ads());
+  view->ShowAdverts(&advert);
 
   Engine engine(platform.platform());
   RegisterScenes(engine);
@@ -78,6 +87,9 @@ static int RunScript(const CommandLine& line) {
 
   ScriptDriver::Hooks hooks;
   hooks.saveRecord = SaveRecordOf;
+  hooks.ads = [&platform](const std::vector<std::string>& args, std::string& out) {
+    return RunAdsCommand(platform.ads(), args, out);
+  };
   hooks.frameDone = [&] {
     // The window stays responsive, but only the script moves the pointer.
     view->window().PumpEvents(engine.input(), ScreenOf(engine), false);
@@ -111,9 +123,11 @@ int RunWindow(const CommandLine& line) {
   std::unique_ptr<GameView> view =
       GameView::Open({}, FontPath(platform.platform().folders->assetsPath), log);
   if (!view) return 1;
+  AdvertOverlay advert(platform.ads());
+  view->ShowAdverts(&advert);
   Engine engine(platform.platform());
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
-  return Play(engine, *view, shake);
+  return Play(engine, *view, shake, advert);
 }

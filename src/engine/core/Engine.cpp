@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ads/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -80,6 +81,8 @@ void Engine::Frame(double seconds) {
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
+  // The advert service answers between frames, before anything of this frame runs.
+  if (platform_.ads) platform_.ads->DeliverAnswers(dt);
 
   if (scene_) {
     fixedAccumulator_ += dt;

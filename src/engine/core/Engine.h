@@ -14,9 +14,9 @@ struct Platform;
 using SceneBuilder = std::function<void(Scene&)>;
 
 // Runs one scene at a time. A frame advances scene time by its length (capped, so a stall does
-// not jump the game) times the time scale, runs the fixed steps the time accumulated, then input,
-// updates, routines, late updates and tweens, then end-of-frame removals and destruction and a
-// requested scene load.
+// not jump the game) times the time scale, lets the advert service answer, runs the fixed steps the
+// time accumulated, then input, updates, routines, late updates and tweens, then end-of-frame
+// removals and destruction and a requested scene load.
 class Engine {
  public:
   explicit Engine(Platform& platform);

@@ -8,7 +8,8 @@ DesktopPlatform::DesktopPlatform(const DesktopPlatformOptions& options)
       device_(options.language ? DesktopDevice(*options.language) : DesktopDevice()),
       vibration_(log_),
       webLinks_(log_),
-      random_(options.seed ? *options.seed : ClockSeed()) {
+      random_(options.seed ? *options.seed : ClockSeed()),
+      ads_(&log_) {
   platform_.log = &log_;
   platform_.prefs = &prefs_;
   platform_.folders = &folders_;
@@ -17,4 +18,5 @@ DesktopPlatform::DesktopPlatform(const DesktopPlatformOptions& options)
   platform_.webLinks = &webLinks_;
   platform_.random = &random_;
   platform_.uuids = &uuids_;
+  platform_.ads = &ads_;
 }

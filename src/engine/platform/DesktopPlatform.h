@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/DesktopFolders.h"
 #include "engine/platform/DesktopVibration.h"
@@ -22,7 +23,8 @@ struct DesktopPlatformOptions {
 
 // The real services of a desktop run: log to standard error, prefs.json in the data folder,
 // the user's language, no vibration, links through xdg-open, numbers from the seed (given
-// or taken from the clock), UUIDs from std::random_device. No audio yet.
+// or taken from the clock), UUIDs from std::random_device, test adverts from the simulated
+// network (the window draws them). No audio yet.
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(const DesktopPlatformOptions& options = {});
@@ -32,6 +34,7 @@ class DesktopPlatform {
   Platform& platform() { return platform_; }
   // The seed the numbers come from, for the driver to print.
   std::uint64_t seed() const { return random_.seed(); }
+  SimulatedAdNetwork& ads() { return ads_; }
 
  private:
   StderrLog log_;
@@ -42,5 +45,6 @@ class DesktopPlatform {
   DesktopWebLinks webLinks_;
   SeededRandom random_;
   DesktopUuids uuids_;
+  SimulatedAdNetwork ads_;
   Platform platform_;
 };

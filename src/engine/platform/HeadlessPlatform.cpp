@@ -11,7 +11,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatformOptions& options)
       device_(LanguageNameFromLocale(options.language), options.runtimePlatform),
       webLinks_(&log_),
       random_(options.seed),
-      uuids_(random_) {
+      uuids_(random_),
+      ads_(&log_) {
   if (!options.dataDir.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -32,6 +33,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatformOptions& options)
   platform_.random = &random_;
   platform_.uuids = &uuids_;
   platform_.audio = &audio_;
+  platform_.ads = &ads_;
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

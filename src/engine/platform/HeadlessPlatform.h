@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/platform/CountingVibration.h"
 #include "engine/platform/Device.h"
@@ -32,7 +33,8 @@ struct HeadlessPlatformOptions {
 };
 
 // The services of tests and of the headless script driver: every line logged is kept, nothing
-// reaches the outside, numbers and UUIDs follow the seed, sounds are recorded.
+// reaches the outside, numbers and UUIDs follow the seed, sounds are recorded, adverts come from
+// the simulated network.
 //   HeadlessPlatform p({.seed = 1, .dataDir = dir.path(), .assetsDir = assets});
 //   Engine engine(p.platform());
 class HeadlessPlatform {
@@ -53,6 +55,7 @@ class HeadlessPlatform {
   SeededRandom& random() { return random_; }
   RandomUuids& uuids() { return uuids_; }
   RecordingAudioOutput& audio() { return audio_; }
+  SimulatedAdNetwork& ads() { return ads_; }
 
  private:
   MemoryLog log_;
@@ -64,5 +67,6 @@ class HeadlessPlatform {
   SeededRandom random_;
   RandomUuids uuids_;
   RecordingAudioOutput audio_;
+  SimulatedAdNetwork ads_;
   Platform platform_;
 };

@@ -10,6 +10,7 @@ class WebLinks;
 class Random;
 class UuidSource;
 class AudioOutput;
+class AdvertService;
 
 struct Platform {
   Log* log = nullptr;
@@ -21,4 +22,5 @@ struct Platform {
   Random* random = nullptr;
   UuidSource* uuids = nullptr;
   AudioOutput* audio = nullptr;
+  AdvertService* ads = nullptr;
 };

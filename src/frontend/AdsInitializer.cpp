@@ -1,0 +1,28 @@
+#include "frontend/AdsInitializer.h"
+
+#include "engine/ads/AdvertService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "frontend/AdsService.h"
+
+void AdsInitializer::Awake() {
+  interstitialAdExample = gameObject()->GetComponent<InterstitialAdExample>();
+  rewardedAds = gameObject()->GetComponent<RewardedAdWrapper>();
+  InitializeAds();
+}
+
+void AdsInitializer::InitializeAds() {
+  _gameId = RunsOnIos(*this) ? _iOSGameId : _androidGameId;
+  AdsServiceOf(*this).Initialize(_gameId, _testMode, this);
+}
+
+void AdsInitializer::OnInitializationComplete() {
+  Required(interstitialAdExample, "interstitial wrapper on the advert object").LoadAd();
+  Required(rewardedAds, "rewarded wrapper on the advert object").LoadAd();
+}
+
+void AdsInitializer::OnInitializationFailed(AdsInitializationError error,
+                                            const std::string& message) {
+  scene()->log().Warning(std::string(kFailureText) + AdsErrorName(error) + " - " + message);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "engine/ads/AdsListeners.h"
+#include "engine/core/Component.h"
+#include "frontend/RewardedAdWrapper.h"
+#include "minigames/ADS_TYPE.h"
+
+class GameObject;
+class SaveData;
+class Text;
+
+// The rewarded unit of a scene: loaded when the service is ready (AdsInitializer), shown on the
+// player's request, and paid once per completed show by type: in the main scene 300 money with
+// a popup; in a mini-game what its finished game earned once more, so the label shows the doubled
+// total. After every show answer and every failed load it loads the next one. The unit is the
+// Android one on every platform.
+class RewardedAds : public ComponentOf<RewardedAds, RewardedAdWrapper>,
+                    public AdsLoadListener,
+                    public AdsShowListener {
+ public:
+  std::string _androidAdUnitId = "Rewarded_Android";
+  std::string _adUnitId;
+  ADS_TYPE type = ADS_TYPE::Main;
+  Ref<Text> text;                // the mini-game end screen's earnings label
+  Ref<SaveData> data;            // found in the scene at set-up
+  Ref<GameObject> donateObject;  // the main scene's offer panel
+  Ref<GameObject> buttonBonus;   // the mini-game's bonus button
+
+  static constexpr std::int32_t kMainReward = 300;
+
+  void Awake() override;
+  void Reflect(FieldVisitor& v) override;
+
+  void LoadAd() override;
+  void ShowAd();
+
+  void OnAdLoaded(const std::string& adUnitId) override;
+  void OnAdFailedToLoad(const std::string& adUnitId, AdsLoadError error,
+                        const std::string& message) override;
+  void OnShowFailure(const std::string& adUnitId, AdsShowError error,
+                     const std::string& message) override;
+  void OnShowStart(const std::string& adUnitId) override;
+  void OnShowClick(const std::string& adUnitId) override;
+  void OnShowComplete(const std::string& adUnitId, AdsShowCompletionState state) override;
+
+ private:
+  void PayMain();
+  void PayMiniGame();
+  void LoadAgain();
+};

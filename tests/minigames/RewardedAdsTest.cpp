@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/Text.h"
+#include "events/EventManager.h"
+#include "frontend/AdvertFixture.h"
+#include "minigames/RewardedAds.h"
+#include "scenes/AdvertBuilding.h"
+#include "scenes/Scenes.h"
+#include "state/SaveData.h"
+#include "state/SaveJson.h"
+#include "state/UpdateUI.h"
+
+using ::testing::HasSubstr;
+
+// The main scene as the game builds it, its rewarded wrapper shown and answered by the test.
+class RewardedAdsTest : public AdvertFixture {
+ protected:
+  RewardedAdsTest() : AdvertFixture(RuntimePlatform::Android, MISTMARKET_ASSETS) {
+    RegisterScenes(*engine);
+  }
+  RewardedAds& StartMain() {
+    engine->LoadSceneNow("MainScene");
+    Frames(2);  // the service ready, both units loaded
+    network().SetManual(true);
+    tp.log().TakeNew();
+    return *engine->scene()->FindObjectOfType<RewardedAds>();
+  }
+  // A rewarded show that starts and then ends as state.
+  void Watch(RewardedAds& rewarded, AdsShowCompletionState state) {
+    rewarded.ShowAd();
+    ASSERT_EQ(network().AnswerShow(SimulatedAdNetwork::ShowAnswer::Start), std::nullopt);
+    ASSERT_EQ(network().AnswerShow(SimulatedAdNetwork::ShowAnswer::Complete, state), std::nullopt);
+    Frames(1);
+  }
+  SaveGame& record() { return engine->scene()->FindObjectOfType<SaveData>()->saveGames; }
+  SaveGame OnDisk() {
+    std::ifstream in(tp.dir.path() / SaveData::kFileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    return *SaveGameFromJson(text.str(), nullptr);
+  }
+  int Popups() {
+    return engine->scene()->FindObjectOfType<EventManager>()->parentInfo->transform().childCount();
+  }
+  std::string MoneyShown() { return engine->scene()->FindObjectOfType<UpdateUI>()->_money->text; }
+};
+
+TEST_F(RewardedAdsTest, MainScenePaysThreeHundredOnceWithOnePopupAndSaves) {
+  RewardedAds& rewarded = StartMain();
+  GameObject& panel = *rewarded.donateObject;
+  panel.SetActive(true);
+  const std::int32_t before = record().money;
+  Watch(rewarded, AdsShowCompletionState::Completed);
+  EXPECT_EQ(record().money, before + 300);
+  EXPECT_EQ(OnDisk().money, before + 300);
+  EXPECT_EQ(MoneyShown(), std::to_string(before + 300));
+  EXPECT_EQ(Popups(), 1);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(Waiting(), "waiting load Rewarded_Android\n");
+}
+
+// Nothing is paid, and the next advert is loaded all the same.
+TEST_F(RewardedAdsTest, ASkippedShowOrARunnerPaysNothing) {
+  struct Case {
+    const char* name;
+    ADS_TYPE type;
+    AdsShowCompletionState state;
+  };
+  for (const Case& c : {Case{"skipped", ADS_TYPE::Main, AdsShowCompletionState::Skipped},
+                        Case{"other", ADS_TYPE::Main, AdsShowCompletionState::Other},
+                        Case{"runner", ADS_TYPE::Runner, AdsShowCompletionState::Completed}}) {
+    RewardedAds& rewarded = StartMain();
+    rewarded.type = c.type;
+    rewarded.donateObject->SetActive(true);
+    const SaveGame before = OnDisk();
+    Watch(rewarded, c.state);
+    EXPECT_EQ(record().money, before.money) << c.name;
+    EXPECT_EQ(OnDisk(), before) << c.name;
+    EXPECT_EQ(Popups(), 0) << c.name;
+    EXPECT_TRUE(rewarded.donateObject->activeSelf()) << c.name;
+    EXPECT_EQ(Waiting(), "waiting load Rewarded_Android\n") << c.name;
+    network().SetManual(false);
+  }
+}
+
+// No mini-game manager is in the scene: a configuration error stops the payout before anything
+// changes, and this answer loads nothing.
+TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
+  for (ADS_TYPE type : {ADS_TYPE::Clicker, ADS_TYPE::Skyflit, ADS_TYPE::Jump}) {
+    engine->RegisterScene("MiniGame", [type](Scene& s) {
+      s.CreateObject("GameState")->AddComponent<SaveData>();
+      GameObject* canvas = s.CreateObject("Canvas");
+      const AdvertObjects adverts = AddAdvertObjects(s, type);
+      adverts.rewarded->text = canvas->AddComponent<Text>();
+      adverts.rewarded->text->text = "+40";
+      adverts.rewarded->buttonBonus = s.CreateObject("BonusButton");
+    });
+    engine->LoadSceneNow("MiniGame");
+    Frames(2);
+    network().SetManual(true);
+    RewardedAds& rewarded = *engine->scene()->FindObjectOfType<RewardedAds>();
+    const SaveGame before = OnDisk();
+    tp.log().TakeNew();
+    Watch(rewarded, AdsShowCompletionState::Completed);
+    const int t = static_cast<int>(type);
+    EXPECT_EQ(OnDisk(), before) << t;
+    EXPECT_EQ(record().money, before.money) << t;
+    EXPECT_EQ(rewarded.text->text, "+40") << t;
+    EXPECT_TRUE(rewarded.buttonBonus->activeSelf()) << t;
+    EXPECT_EQ(Waiting(), "") << t;
+    const std::vector<std::string> lines = tp.log().TakeNew();
+    ASSERT_EQ(lines.size(), 1u) << t;
+    EXPECT_THAT(lines[0], HasSubstr("RewardedAds.OnShowComplete")) << t;
+    EXPECT_THAT(lines[0], HasSubstr("in the scene for a rewarded payout")) << t;
+    network().SetManual(false);
+  }
+}
