@@ -104,15 +104,15 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
   dim->gameObject()->GetComponent<RectTransform>()->FillParent();
   dim->color = {0, 0, 0, 0.6f};
   GameObject* panel = dim->gameObject();
-  GameObject* window = UiImage(panel, "Window", "panel", {0, 0}, {900, 1160})->gameObject();
-  Caption(window, "Title", "Settings", {0, 470}, {700, 100}, 64);
+  GameObject* window = UiImage(panel, "Window", "panel", {0, 0}, {900, 980})->gameObject();
+  Caption(window, "Title", "Settings", {0, 380}, {700, 100}, 64);
 
   auto* settings = panel->AddComponent<SettingScript>();
   settings->onMusic = settings->onSound = settings->onVibration = "switch_on";
   settings->offMusic = settings->offSound = settings->offVibration = "switch_off";
-  settings->music = SwitchRow(window, "Music", "Music", 280);
-  settings->sound = SwitchRow(window, "Sound", "Sound", 100);
-  settings->vibration = SwitchRow(window, "Vibration", "Vibration", -80);
+  settings->music = SwitchRow(window, "Music", "Music", 190);
+  settings->sound = SwitchRow(window, "Sound", "Sound", 10);
+  settings->vibration = SwitchRow(window, "Vibration", "Vibration", -170);
   settings->objectMusic = audio.music;
   settings->objectSound = audio.sound;
   settings->data = store;
@@ -123,12 +123,12 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
   settings->vibration->gameObject()->GetComponent<Button>()->onClick.AddPersistentListener(
       settings, [](SettingScript& s) { s.OnVibration(); });
 
-  Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -290}, {600, 130});
+  Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -350}, {600, 130});
   Caption(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
   auto* networks = link->gameObject()->AddComponent<Networks>();
   link->onClick.AddPersistentListener(networks, [](Networks& n) { n.OpenUrl(kWebsite); });
 
-  Button* close = UiButton(window, "CloseButton", "button_close", {360, 490}, {120, 120});
+  Button* close = UiButton(window, "CloseButton", "button_close", {360, 400}, {120, 120});
   UiIcon(close->gameObject(), "icon_close", 70);
   panel->SetActive(false);
   return panel;
