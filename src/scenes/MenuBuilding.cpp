@@ -175,7 +175,7 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading) {
     GameObject* slide = UiBox(window, "Slide" + std::to_string(i), {0, 0}, {940, 1400});
     UiImage(slide, "Icon", page.icon, {0, 380}, {300, 300})->raycastTarget = false;
     Caption(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
-    Caption(slide, "Text", page.text, {0, -140}, {820, 440}, 42);
+    Caption(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
     UiText(slide, "Page", std::to_string(i + 1) + " / " + std::to_string(kTutorialPageCount),
            {0, -410}, {300, 60})
         ->fontSize = 32;
