@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "menu/ButtonMenu.h"
 #include "scenes/SceneBuilding.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
@@ -24,7 +25,6 @@ static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
 // The panel leaves the money display above it in view: the player sees the money fall. The menu
 // slides it between closed at the left of the screen and open at (0, 0), which its pivot puts
 // kPanelDrop under the screen's centre.
-static constexpr Vector2 kClosedPosition{-1140, 0};
 static constexpr float kPanelDrop = 90;
 static constexpr Vector2 kPanelSize{1080, 1740};
 
@@ -147,7 +147,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   BuildSounds(sound);
 
   GameObject* panel =
-      UiImage(canvas, "ShopPanel", "panel_shop", kClosedPosition, kPanelSize)->gameObject();
+      UiImage(canvas, "ShopPanel", "panel_shop", ButtonMenu::kClosedPosition, kPanelSize)
+          ->gameObject();
   panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + kPanelDrop / kPanelSize.y});
   panel->SetActive(false);
   auto* shop = panel->AddComponent<ShopManager>();
