@@ -25,9 +25,10 @@
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
-// Dark on the filled accent buttons, for contrast.
-static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
+// The night outside, behind the loading screen; also the dark labels on the filled accent buttons,
+// for contrast.
 static constexpr Color kNight{0.106f, 0.071f, 0.149f, 1};
+static constexpr Color kTextOnAccent = kNight;
 
 // The studio's page, opened from the settings.
 static constexpr const char* kWebsite = "https://mistmarket.example/";
