@@ -98,7 +98,7 @@ void BuildMainScene(Scene& scene) {
   EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
   // The language panel opens over every button of the room and every panel of the menu.
   languagePanel->transform().SetAsLastSibling();
-  GameObject* loadingScreen = BuildLoadingAndTutorial(canvas, audio);
+  GameObject* loadingScreen = BuildLoadingAndTutorial(canvas, audio, languagePanel);
   BuildMenuObjects(scene,
                    {shopPanel, shopPanel->transform().Find("BackButton")->gameObject(), menuPanels,
                     events->_panelEvent, languagePanel, loadingScreen, audio.sound});

@@ -163,13 +163,16 @@ static constexpr int kTutorialPageCount = static_cast<int>(std::size(kTutorialPa
 
 // A dimmed screen that takes every tap, with a window of pages: each page's button shows the next
 // one; the last page's button closes the tutorial for good.
-static GameObject* BuildTutorial(GameObject* canvas, Loading* loading) {
+static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObject* languagePanel) {
   Image* dim = UiImage(canvas, "Training", "", {0, 0}, {0, 0});
   dim->gameObject()->GetComponent<RectTransform>()->FillParent();
   dim->color = {0, 0, 0, 0.7f};
   GameObject* training = dim->gameObject();
   auto* manager = training->AddComponent<TrainingManager>();
   GameObject* window = UiImage(training, "Window", "panel", {0, -40}, {940, 1400})->gameObject();
+  // A player whose device speaks another language can switch before reading on.
+  Button* language = UiButton(window, "LanguageButton", "button_language", {370, 600}, {120, 120});
+  language->onClick.AddPersistentListener(languagePanel, [](GameObject& p) { p.SetActive(true); });
 
   for (int i = 0; i < kTutorialPageCount; ++i) {
     const TutorialPage& page = kTutorialPages[i];
@@ -199,7 +202,8 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading) {
   return training;
 }
 
-GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio) {
+GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio,
+                                    GameObject* languagePanel) {
   Image* screen = UiImage(canvas, "LoadingScreen", "", {0, 0}, {0, 0});
   screen->gameObject()->GetComponent<RectTransform>()->FillParent();
   screen->color = kNight;
@@ -215,9 +219,9 @@ GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio)
   loading->slider = bar;
   loading->music = audio.music->GetComponent<AudioSource>();
 
-  // The tutorial lies under the loading screen: built first, it is drawn first.
-  GameObject* training = BuildTutorial(canvas, loading);
-  training->transform().SetSiblingIndex(overlay->transform().GetSiblingIndex());
+  // The tutorial lies under the language panel, which it can open, and under the loading screen.
+  GameObject* training = BuildTutorial(canvas, loading, languagePanel);
+  training->transform().SetSiblingIndex(languagePanel->transform().GetSiblingIndex());
   loading->training = training;
   return overlay;
 }

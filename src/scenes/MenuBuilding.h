@@ -12,9 +12,10 @@ struct MenuPanels {
 };
 MenuPanels BuildMenuPanels(GameObject* canvas, SaveData* store, const SceneAudio& audio);
 
-// Over everything on the canvas: the tutorial, and over it the loading screen. Returns the
-// loading screen.
-GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio);
+// Over everything on the canvas: the tutorial (under the language panel, which it opens), and
+// over all the loading screen. Returns the loading screen.
+GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio,
+                                    GameObject* languagePanel);
 
 // What the three menu objects open and what keeps them from opening it.
 struct MenuWiring {
