@@ -54,6 +54,10 @@ class DrawnGame {
     engine_->Frame(1.0 / 60);
     view_->Draw(scene());
   }
+  // The room as a player finds it once the loading screen has gone (a frame after its 4 s).
+  void PastLoading() {
+    for (int i = 0; i < 4 * 60 + 1; ++i) engine_->Frame(1.0 / 60);
+  }
   void Tap(const char* path) { Tap(scene().Find(path)); }
   void Tap(GameObject* o) {
     if (!o) return;
@@ -83,7 +87,8 @@ static void ReportFrame(benchmark::State& state, DrawnGame& game) {
 static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
-  game.Tap("Canvas/ShopButton");
+  game.PastLoading();
+  game.Tap("ShopMenu");
   for (int i = 0; i < 60; ++i) game.Frame();
   for (auto _ : state) game.Frame();
   ReportFrame(state, game);
@@ -94,6 +99,7 @@ BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond);
 static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
   game.Tap("LiquidShelf");
   for (int i = 0; i < 60; ++i) game.Frame();
   Transform* slot = game.scene().Find("LiquidShelf")->transform().Find("LiquidSlot0");
@@ -114,6 +120,7 @@ BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillise
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
   for (int i = 0; i < 60; ++i) game.Frame();
   long long allocations = 0;
   for (auto _ : state) {

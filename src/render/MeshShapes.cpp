@@ -166,6 +166,49 @@ static MeshData Pen() {
   return m;
 }
 
+// The glowing parts of the three menu objects, in metres from the object's foot on the counter,
+// their fronts towards -z (the camera).
+
+// The cash register's display, its keys and the strip of its drawer.
+static MeshData RegisterLights() {
+  MeshData m;
+  m.Append(BoxShape(), Place({0, 0.47f, -0.035f}, {0.26f, 0.09f, 0.01f}));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      m.Append(BoxShape(),
+               Place({-0.135f + col * 0.09f, 0.33f, -0.15f + row * 0.06f}, {0.06f, 0.025f, 0.04f}));
+    }
+  }
+  m.Append(BoxShape(), Place({0, 0.1f, -0.205f}, {0.42f, 0.03f, 0.01f}));
+  return m;
+}
+
+// The arcade cabinet's screen, its marquee and its stick and buttons.
+static MeshData ArcadeLights() {
+  MeshData m;
+  m.Append(BoxShape(), Place({0, 0.46f, -0.181f}, {0.3f, 0.22f, 0.01f}));
+  m.Append(BoxShape(), Place({0, 0.68f, -0.191f}, {0.34f, 0.06f, 0.01f}));
+  m.Append(SphereShape(), Place({-0.09f, 0.31f, -0.21f}, {0.05f, 0.05f, 0.05f}));
+  m.Append(SphereShape(), Place({0.05f, 0.29f, -0.21f}, {0.035f, 0.035f, 0.035f}));
+  m.Append(SphereShape(), Place({0.11f, 0.29f, -0.21f}, {0.035f, 0.035f, 0.035f}));
+  return m;
+}
+
+// A cog facing the camera on top of its stand: a wheel with eight teeth.
+static MeshData Cog() {
+  MeshData m;
+  const Matrix4 centre = glm::translate(Matrix4(1), Vector3(0, 0.4f, 0));
+  const Matrix4 facing = glm::rotate(centre, glm::radians(90.0f), Vector3(1, 0, 0));
+  m.Append(CylinderShape(), facing * Place({0, 0, 0}, {0.24f, 0.05f, 0.24f}));
+  for (int i = 0; i < 8; ++i) {
+    const float angle = glm::radians(45.0f * static_cast<float>(i));
+    const Matrix4 tooth = glm::rotate(centre, angle, Vector3(0, 0, 1)) *
+                          Place({0, 0.135f, 0}, {0.065f, 0.06f, 0.05f});
+    m.Append(BoxShape(), tooth);
+  }
+  return m;
+}
+
 std::optional<MeshData> ShapeNamed(std::string_view name) {
   if (name == "box") return BoxShape();
   if (name == "cylinder") return CylinderShape();
@@ -179,5 +222,8 @@ std::optional<MeshData> ShapeNamed(std::string_view name) {
   if (name == "head") return Head();
   if (name == "pod") return Pod();
   if (name == "pen") return Pen();
+  if (name == "menu_register_lights") return RegisterLights();
+  if (name == "menu_arcade_lights") return ArcadeLights();
+  if (name == "menu_cog") return Cog();
   return std::nullopt;
 }

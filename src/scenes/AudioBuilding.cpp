@@ -10,6 +10,8 @@ SceneAudio BuildAudio(Scene& scene) {
   auto* track = built.music->AddComponent<AudioSource>();
   track->clip = "music";
   track->loop = true;
+  // The loading screen starts it when it goes.
+  track->playOnAwake = false;
   built.sound = audio->CreateChild("Sound");
   return built;
 }

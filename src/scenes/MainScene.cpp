@@ -14,6 +14,7 @@
 #include "scenes/DisplayBuilding.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/LanguagePanelBuilding.h"
+#include "scenes/MenuBuilding.h"
 #include "scenes/RoomBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/ShopBuilding.h"
@@ -97,14 +98,22 @@ void BuildMainScene(Scene& scene) {
   // Panels built later draw over the buttons built before them.
   GameObject* languagePanel = BuildLanguagePanel(canvas, languages);
   GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);
+  const MenuPanels menuPanels = BuildMenuPanels(canvas, store, audio);
   EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
-  // The language panel opens over every button of the room, the shop's included.
+  // The language panel opens over every button of the room and every panel of the menu.
   languagePanel->transform().SetAsLastSibling();
+  GameObject* loadingScreen = BuildLoadingAndTutorial(canvas, audio, languagePanel);
+  BuildMenuObjects(scene,
+                   {shopPanel, shopPanel->transform().Find("BackButton")->gameObject(), menuPanels,
+                    events->_panelEvent, languagePanel, loadingScreen, audio.sound});
   // A shelf takes no tap while a panel is open over the room.
   for (ShelfController* shelf : shelves) {
     shelf->eventPanel = events->_panelEvent;
     shelf->shopPanel = shopPanel;
     shelf->localizationPanel = languagePanel;
+    shelf->loadingScreen = loadingScreen;
+    shelf->settingPanel = menuPanels.setting;
+    shelf->playModePanel = menuPanels.playMode;
   }
 
   auto* sales = scene.CreateObject("Sales")->AddComponent<StateOfBuy>();

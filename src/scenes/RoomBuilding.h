@@ -6,9 +6,13 @@ class Scene;
 // The heights of the two shelves' boards; the slots stand on them.
 inline constexpr float kLiquidShelfHeight = 0.3f;
 inline constexpr float kVapeShelfHeight = 1.65f;
+// The counter runs across the lower third, in front of the shelves and clear of their view; the
+// menu objects stand on its top.
+inline constexpr float kCounterZ = -2.5f;
+inline constexpr float kCounterTop = 0.35f;
 
 // The shop room around the shelves, seen by the main camera on a portrait screen: floor, back wall,
 // the shelves' boards, the counter across the lower third, a neon sign, the spot where the seller
-// will stand and placeholders of the three menu objects on the counter. Only looks: nothing in it
-// takes a tap.
+// will stand. Only looks: nothing in it takes a tap (the menu objects on the counter are built
+// with the menu).
 GameObject* BuildRoom(Scene& scene);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "menu/ButtonMenu.h"
 #include "scenes/OrganizationBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "shop/CardInfo.h"
@@ -22,8 +23,10 @@
 // Labels on the filled accent buttons are dark, for contrast.
 static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
 
-// The panel leaves the money display above it in view: the player sees the money fall.
-static constexpr Vector2 kPanelPosition{0, -90};
+// The panel leaves the money display above it in view: the player sees the money fall. The menu
+// slides it between closed at the left of the screen and open at (0, 0), which its pivot puts
+// kPanelDrop under the screen's centre.
+static constexpr float kPanelDrop = 90;
 static constexpr Vector2 kPanelSize{1080, 1740};
 
 // A card is built small and shown at ShopManager::kCardScale. Layout groups place boxes by their
@@ -135,21 +138,17 @@ static void BuildSounds(GameObject* effects) {
 GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* sound) {
   BuildSounds(sound);
 
-  // Until the menu stands in the shop, a plain button opens the panel; the open panel covers it.
-  Button* open = UiButton(canvas, "ShopButton", "button_shop", {420, 700}, {160, 160});
   GameObject* panel =
-      UiImage(canvas, "ShopPanel", "panel_shop", kPanelPosition, kPanelSize)->gameObject();
+      UiImage(canvas, "ShopPanel", "panel_shop", ButtonMenu::kClosedPosition, kPanelSize)
+          ->gameObject();
+  panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + kPanelDrop / kPanelSize.y});
   panel->SetActive(false);
-  open->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(true); });
   auto* shop = panel->AddComponent<ShopManager>();
   shop->load = catalogue;
   shop->card = CardTemplate(scene);
 
+  // The menu that opens the shop closes it with this control.
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
-  back->onClick.AddPersistentListener(shop, [](ShopManager& s) {
-    s.gameObject()->SetActive(false);
-    s.ClearAll();
-  });
   UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
 

@@ -73,7 +73,9 @@ TEST_F(IdleFrameAllocationTest, MainSceneAtRest) {
 
 TEST_F(IdleFrameAllocationTest, ShopOpen) {
   Start("shop_contracts");
-  Run("tap Canvas/ShopButton");
+  Run("wait 4.05");
+  Run("tap ShopMenu");
+  Run("wait 0.4");
   ASSERT_NE(engine->scene()->Find("Canvas/ShopPanel"), nullptr);
   EXPECT_EQ(AllocationsIn(60), 0);
 }
@@ -88,6 +90,7 @@ TEST_F(IdleFrameAllocationTest, EventOffered) {
 // The pointer held on the inspected copy moves a pixel a frame: the copy turns every frame.
 TEST_F(IdleFrameAllocationTest, InspectedProductTurning) {
   Start("showcase");
+  Run("wait 4.05");
   Run("tap LiquidShelf/LiquidSlot1/#0/Select");
   Run("tap LiquidShelf/LiquidSlot1/#0/Select");
   Run("press 540 580");

@@ -57,6 +57,8 @@ class RenderFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine_->Frame(1.0 / 60);
   }
   void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  // The main scene opens behind its loading screen; a frame more than its four seconds.
+  void PastLoading() { Wait(4.05); }
 
   // An object by its path of names from the scene root; "#N" picks the N-th child.
   GameObject* ObjectAt(const std::string& path) {

@@ -19,6 +19,7 @@ static bool IsLight(Color c) {
 
 TEST_F(RenderFixture, MainSceneShowsTheDisplayWithItsIconsAndNumbers) {
   Start("shop_money");
+  PastLoading();
   Frames(2);
   const Picture p = Shot("main_scene");
   ASSERT_EQ(p.width * 16, p.height * 9);
@@ -46,6 +47,7 @@ static auto OfColour(Color material) {
 // of the slot's square (a slot's spacing wide) in its own colour.
 TEST_F(RenderFixture, StockedShelvesShowEveryProductLargeInItsSlot) {
   Start("stocked");
+  PastLoading();
   Frames(2);
   const Picture p = Shot("main_scene_stocked");
   const Camera* camera = Camera::main(scene());
@@ -75,7 +77,9 @@ TEST_F(RenderFixture, StockedShelvesShowEveryProductLargeInItsSlot) {
 
 TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   Start("shop_money");
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   Frames(30);
   const Picture p = Shot("shop_open");
   const Rect liquids = BoxOf("Canvas/ShopPanel/Liquids");
@@ -97,7 +101,9 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
 
 TEST_F(RenderFixture, ProductViewShowsTheProductOverItsStand) {
   Start("shop_money");
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   Tap("Canvas/ShopPanel/Liquids/Content/#0/ViewButton");
   Frames(30);
   const Picture p = Shot("product_view");
@@ -117,6 +123,7 @@ TEST_F(RenderFixture, ProductViewShowsTheProductOverItsStand) {
 
 TEST_F(RenderFixture, EventPanelAndItsPopupAreDrawn) {
   Start("vapes_only", 14);
+  PastLoading();
   Wait(30);
   const Picture panel = Shot("event_panel");
   const Rect window = BoxOf("EventCanvas/EventPanel/EventWindow");

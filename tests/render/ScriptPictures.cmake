@@ -5,7 +5,7 @@ foreach(run 1 2)
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work}/data)
   file(COPY ${DATA}/ DESTINATION ${work}/data)
-  file(WRITE ${work}/play.script "frames 10\ntap Canvas/ShopButton\nframes 20\nscreenshot ${work}/shop.png\n")
+  file(WRITE ${work}/play.script "wait 4.05\ntap ShopMenu\nframes 30\nscreenshot ${work}/shop.png\n")
   execute_process(
     COMMAND ${GAME} --seed 3 --data-dir ${work}/data --assets ${ASSETS} --script ${work}/play.script
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -6,16 +6,17 @@
 
 TEST_F(RenderFixture, ButtonsShowPressedAndDisabledStates) {
   Start("shop_money");
+  PastLoading();
   Frames(2);
-  const Rect box = BoxOf("Canvas/ShopButton");
-  // A corner of the icon-free face, away from the cart drawn in its middle.
-  const Vector2 face{box.x + box.width * 0.2f, box.y + box.height * 0.5f};
+  const Rect box = BoxOf("Canvas/LanguageButton");
+  // The icon-free face above the globe drawn in its middle.
+  const Vector2 face{box.x + box.width * 0.5f, box.y + box.height * 0.88f};
   const auto at = [&](const Picture& p) {
     return PixelColor(p, static_cast<int>(face.x), static_cast<int>(face.y));
   };
   const Color normal = at(Shot("button_normal"));
 
-  engine_->input().Press(PixelOf("Canvas/ShopButton") / PictureScale());
+  engine_->input().Press(PixelOf("Canvas/LanguageButton") / PictureScale());
   Frames(1);
   const Picture held = Shot("button_pressed");
   EXPECT_LT(Brightness(at(held)), Brightness(normal) * 0.9f);
@@ -23,13 +24,13 @@ TEST_F(RenderFixture, ButtonsShowPressedAndDisabledStates) {
   const Color corner =
       PixelColor(held, static_cast<int>(box.x + 2), static_cast<int>(box.y + box.height / 2));
   EXPECT_GT(Distance(corner, normal), 0.2f);
-  engine_->input().Release(PixelOf("Canvas/ShopButton") / PictureScale());
+  engine_->input().Release(PixelOf("Canvas/LanguageButton") / PictureScale());
   Frames(1);
-  ASSERT_TRUE(scene().Find("Canvas/ShopPanel")->activeSelf());
+  ASSERT_TRUE(scene().Find("Canvas/LanguagePanel")->activeSelf());
 
   // Disabled: at 40 % opacity over the room, it is far from its own colour.
-  scene().Find("Canvas/ShopPanel")->SetActive(false);
-  scene().Find("Canvas/ShopButton")->GetComponent<Button>()->interactable = false;
+  scene().Find("Canvas/LanguagePanel")->SetActive(false);
+  scene().Find("Canvas/LanguageButton")->GetComponent<Button>()->interactable = false;
   Frames(1);
   const Color disabled = at(Shot("button_disabled"));
   EXPECT_GT(Distance(disabled, normal), 0.25f);
@@ -38,6 +39,7 @@ TEST_F(RenderFixture, ButtonsShowPressedAndDisabledStates) {
 
 TEST_F(RenderFixture, UnknownSpriteDrawsALoudPlaceholderAndLogsOnce) {
   Start("shop_money");
+  PastLoading();
   GameObject* canvas = scene().Find("Canvas");
   GameObject* odd = canvas->CreateChild("Odd");
   odd->AddComponent<RectTransform>()->sizeDelta = {300, 300};

@@ -24,6 +24,9 @@ class ShowcaseSceneTest : public ShowcaseFixture {
     }
     catalogue.LoadLiquidOfSave();
     catalogue.LoadVapeOfSave();
+    // The room as a player who has seen the tutorial finds it after the loading screen.
+    s.Find("Canvas/LoadingScreen")->SetActive(false);
+    s.Find("Canvas/Training")->SetActive(false);
     Frames(1);
     return catalogue;
   }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/window/MenuSprites.h"
 #include "app/window/OrganizationSprites.h"
 #include "render/SpriteAtlas.h"
 
@@ -241,7 +242,7 @@ static void PaintFlags(SpriteAtlas& atlas) {
 
 void PaintGameSprites(SpriteAtlas& atlas) {
   PaintFlags(atlas);
-  atlas.Add("button_shop", IconButton(true));
+  atlas.Add("button_shop", IconButton(true));  // the cart: the tutorial's page of the shop
   atlas.Add("button_language", IconButton(false));
   const float panelBorder = kPanelRadius + 8;
   for (const char* name :
@@ -272,4 +273,5 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("icon_put_back", PutBack());
   atlas.Add("view_stand", Stand(), 20);
   PaintOrganizationSprites(atlas);
+  PaintMenuSprites(atlas);
 }

@@ -75,3 +75,43 @@ TEST(WebLinks, DesktopStartsTheOpenerAndLeavesNoZombie) {
   EXPECT_FALSE(missing.OpenURL("https://example.com/"));
   EXPECT_TRUE(log.Contains("cannot start mistmarket-no-such-opener"));
 }
+
+// The address reaches the opener as its one argument, untouched: no shell reads it, so quotes,
+// `$(...)`, `;` and `&` in it run nothing.
+TEST(WebLinks, DesktopPassesTheAddressAsOneArgumentWithNoShell) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("weblinks-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path opener = dir / "opener";
+  const std::filesystem::path seen = dir / "seen";
+  const std::filesystem::path planted = dir / "planted";
+  {
+    std::ofstream script(opener);
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << seen.string() << "'\n";
+  }
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+
+  MemoryLog log;
+  DesktopWebLinks links(log, opener.string());
+  const std::string url = "https://example.com/a;touch${IFS}" + planted.string() +
+                          "&b=$(touch${IFS}" + planted.string() + ")'`id`";
+  ASSERT_TRUE(links.OpenURL(url)) << (log.lines().empty() ? "" : log.lines().back());
+  // The opener runs on its own; give it a moment to write what it was given.
+  for (int i = 0; i < 200; ++i) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(seen, missing);
+    if (!missing && size > 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::string count, argument;
+  std::ifstream in(seen);
+  std::getline(in, count);
+  std::getline(in, argument);
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(argument, url);
+  EXPECT_FALSE(std::filesystem::exists(planted));
+
+  EXPECT_FALSE(links.OpenURL("file:///etc/passwd"));
+  EXPECT_TRUE(log.Contains("web link refused (only http:// and https:// addresses are opened)"));
+  std::filesystem::remove_all(dir);
+}
