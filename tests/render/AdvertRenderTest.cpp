@@ -14,6 +14,7 @@ static bool IsAccent(Color c) {
 
 TEST_F(RenderFixture, CountdownThenTheTestAdvertWithItsSecondsAndCloseControl) {
   Start("shop_money");
+  PastLoading();
   AdvertOverlay overlay(platform_->ads());
   view_->ShowAdverts(&overlay);
   Frames(2);  // the service ready, the interstitial loaded
@@ -32,9 +33,9 @@ TEST_F(RenderFixture, CountdownThenTheTestAdvertWithItsSecondsAndCloseControl) {
   EXPECT_EQ(platform_->ads().showing()->adUnitId, "Interstitial_Android");
   const Picture advert = Shot("advert_overlay");
   const float s = PictureScale();
-  // The advert covers the game: where the shop's cart was, the night of the advert.
-  const Rect button = BoxOf("Canvas/ShopButton");
-  const Vector2 cart{button.x + button.width * 0.2f, button.y + button.height * 0.5f};  // its face
+  // The advert covers the game: beside its card, on the room's wall, the night of the advert.
+  const Vector2 cart{0.04f * static_cast<float>(advert.width),
+                     0.5f * static_cast<float>(advert.height)};
   EXPECT_LT(
       Distance(PixelColor(advert, static_cast<int>(cart.x), static_cast<int>(cart.y)), kNight),
       0.05f);
@@ -68,7 +69,9 @@ TEST_F(RenderFixture, CountdownThenTheTestAdvertWithItsSecondsAndCloseControl) {
 TEST_F(RenderFixture, MoneyOfferPanelOffersAnAdvertForThreeHundred) {
   Start("shop_money");
   Frames(2);
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   ObjectAt("Canvas/DonateShop")->SetActive(true);
   Frames(1);
   const Picture p = Shot("offer_panel");

@@ -15,7 +15,9 @@ static constexpr const char* kView = "Canvas/ShopPanel/OrganizationView";
 
 TEST_F(RenderFixture, OrganizationCardsShowTheirPictures) {
   Start("contract_ready");
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   Frames(30);
   const Picture p = Shot("shop_organizations");
   const Rect liquid = BoxOf("Canvas/ShopPanel/LiquidOrganizations/Content/#0");
@@ -28,7 +30,9 @@ TEST_F(RenderFixture, OrganizationCardsShowTheirPictures) {
 
 TEST_F(RenderFixture, OrganizationViewShowsLogoDescriptionRowsAndContract) {
   Start("contract_ready");
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   Tap("Canvas/ShopPanel/LiquidOrganizations/Content/#0");
   Frames(30);
   const Picture met = Shot("organization_view_met");
