@@ -57,7 +57,9 @@ TEST_F(MiniGameReturnTest, TheCounterIsReadFromTheFileAndOddValuesAreSafe) {
 }
 
 TEST(MiniGameSoundSwitches, HideTheHoldersOfSwitchedOffSound) {
+  MemoryLog log;  // a scene needs one
   Platform platform;
+  platform.log = &log;
   Engine engine(platform);
   engine.RegisterScene("S", [](Scene&) {});
   engine.LoadSceneNow("S");
