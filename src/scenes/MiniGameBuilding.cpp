@@ -78,10 +78,10 @@ ResultScreen BuildResultScreen(const MiniGameFrame& frame, std::string name,
   dim->color = {0, 0, 0, 0.55f};
   screen.panel = dim->gameObject();
   GameObject* window =
-      UiImage(screen.panel, "Window", "panel", {0, -40}, {900, withEarnings ? 1000 : 760})
+      UiImage(screen.panel, "Window", "panel", {0, -40}, {900, withEarnings ? 1000 : 560})
           ->gameObject();
-  const float top = withEarnings ? 360 : 240;
-  const float foot = withEarnings ? -330 : -210;
+  const float top = withEarnings ? 360 : 130;
+  const float foot = withEarnings ? -330 : -120;
   screen.title = UiText(window, "Title", "", {0, top}, {800, 140});
   screen.title->fontSize = 72;
   screen.title->color = kLight;

@@ -1,6 +1,7 @@
 // The jar clicker as a player sees it: the jar filling under the countdown, then the win screen.
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/picking/Camera.h"
+#include "engine/ui/Text.h"
 #include "minigames/ClickerManager.h"
 #include "render/RenderFixture.h"
 
@@ -48,4 +49,20 @@ TEST_F(ClickerRenderTest, TheJarFillsUnderTheCountdownAndTheWinShowsItsEarnings)
     EXPECT_GT(CountPixels(won, BoxOf(std::string("Canvas/WonPanel/Window/") + label), IsLight), 100)
         << label;
   }
+}
+
+TEST_F(ClickerRenderTest, ALossShowsItsTitleAndBothWaysOnAtZero) {
+  Tap("Canvas/TapButton");
+  Wait(11);
+  const Picture lost = Shot("clicker_lost");
+  for (const char* part : {"Window/Title", "Window/BackButton/Label"}) {
+    EXPECT_GT(CountPixels(lost, BoxOf(std::string("Canvas/LosePanel/") + part), IsLight), 100)
+        << part;
+  }
+  // Dark words on the filled play-again button.
+  const Color night{0.106f, 0.071f, 0.149f, 1};
+  EXPECT_GT(CountPixels(lost, BoxOf("Canvas/LosePanel/Window/PlayAgainButton/Label"),
+                        [&](Color c) { return Distance(c, night) < 0.15f; }),
+            100);
+  EXPECT_EQ(scene().FindObjectOfType<ClickerManager>()->timerText->text, "0.00");
 }
