@@ -110,6 +110,7 @@ void ClickerManager::Lose() {
 
 void ClickerManager::OnClicked() {
   GameObject& timerObject = *Required(timerText, "clicker's timer label").gameObject();
+  Transform& liquid = Required(jarSelect, "jar's liquid").transform();
   if (!timerObject.activeSelf()) {
     Required(textToStart, "clicker's start prompt").SetActive(false);
     if (music) {
@@ -119,7 +120,6 @@ void ClickerManager::OnClicked() {
     isTimed = true;
   }
   timerObject.SetActive(true);
-  Transform& liquid = Required(jarSelect, "jar's liquid").transform();
   Vector3 level = liquid.localScale();
   if (level.y <= 1 && isTimed) {
     level.y += step;
