@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "scenes/ClickerScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/TestScene.h"
 #include "state/SaveData.h"
@@ -9,6 +10,7 @@
 
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene("MainScene", BuildMainScene);
+  engine.RegisterScene("ClickerScene", BuildClickerScene);
   engine.RegisterScene("TestScene", BuildTestScene);
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/window/MenuSprites.h"
+#include "app/window/MiniGameSprites.h"
 #include "app/window/OrganizationSprites.h"
 #include "render/SpriteAtlas.h"
 
@@ -274,4 +275,5 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("view_stand", Stand(), 20);
   PaintOrganizationSprites(atlas);
   PaintMenuSprites(atlas);
+  PaintMiniGameSprites(atlas);
 }
