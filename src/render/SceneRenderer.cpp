@@ -782,12 +782,13 @@ void SceneRenderer::OverlayText(const Rect& screen, std::string_view text, float
 }
 
 void SceneRenderer::EndOverlay() {
-  CloseBatch(nullptr, false);
+  CloseBatch(nullptr, QuadLayer::Ui);
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
   device_.ClearDepth();
   device_.SetDepth(false, false);
   const long long drawsBefore = device_.drawCalls();
-  SubmitQuads(false, shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f));
+  SubmitQuads(QuadLayer::Ui,
+              shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f));
   stats_.drawCalls += static_cast<int>(device_.drawCalls() - drawsBefore);
   stats_.quads += static_cast<int>(quads_.size() / 4);
 }
