@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/Jar.h"
 #include "minigames/MiniGameReturn.h"
+#include "minigames/RewardedAds.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
 
@@ -162,6 +163,10 @@ void ClickerManager::LoadMainMenu() {
 
 void ClickerManager::RestartScene() {
   CheckAds("ClickerScene");
+}
+
+void ClickerManager::GiveBonus() {
+  RewardedAds::ShowInScene(*scene());
 }
 
 void ClickerManager::CheckAds(const std::string& nameScene) {

@@ -53,6 +53,8 @@ class ClickerManager : public ComponentOf<ClickerManager> {
   void SelectJar();
   void LoadMainMenu();
   void RestartScene();
+  // The bonus button: the rewarded advert doubles the won game's pay.
+  void GiveBonus();
   void CheckAds(const std::string& nameScene);
 
   // 10 as "10", 7.5 as "7.5"; and always two decimals, "3.25".

@@ -1,9 +1,15 @@
 #include "minigames/MiniGameEarnings.h"
 
 #include "engine/core/Scene.h"
+#include "minigames/ClickerManager.h"
 
-// The managers of the three mini-game scenes are not part of the game yet: no scene has one, so
-// no mini-game type finds its earnings.
-std::optional<std::int32_t> MiniGameEarnings(ADS_TYPE, const Scene&) {
-  return std::nullopt;
+std::optional<std::int32_t> MiniGameEarnings(ADS_TYPE type, const Scene& scene) {
+  switch (type) {
+    case ADS_TYPE::Clicker:
+      if (const auto* clicker = scene.FindObjectOfType<ClickerManager>())
+        return clicker->countMoney;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
 }

@@ -36,6 +36,13 @@ void RewardedAds::ShowAd() {
   AdsServiceOf(*this).Show(_adUnitId, this);
 }
 
+void RewardedAds::ShowInScene(const Scene& scene) {
+  RewardedAds* rewarded = scene.FindObjectOfType<RewardedAds>();
+  if (!rewarded)
+    throw MissingReferenceError("no RewardedAds in the scene to show the bonus advert");
+  rewarded->ShowAd();
+}
+
 void RewardedAds::LoadAgain() {
   AdsServiceOf(*this).Load(_adUnitId, this);
 }

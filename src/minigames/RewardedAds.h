@@ -7,6 +7,7 @@
 #include "minigames/ADS_TYPE.h"
 
 class GameObject;
+class Scene;
 class SaveData;
 class Text;
 
@@ -34,6 +35,9 @@ class RewardedAds : public ComponentOf<RewardedAds, RewardedAdWrapper>,
 
   void LoadAd() override;
   void ShowAd();
+  // A mini-game's bonus action: the scene's rewarded wrapper shows its advert. A scene without one
+  // is a configuration error, reported as a missing reference.
+  static void ShowInScene(const Scene& scene);
 
   void OnAdLoaded(const std::string& adUnitId) override;
   void OnAdFailedToLoad(const std::string& adUnitId, AdsLoadError error,

@@ -78,7 +78,7 @@ static void BuildRoom(Scene& scene) {
 }
 
 void BuildClickerScene(Scene& scene) {
-  const MiniGameFrame frame = BuildMiniGameFrame(scene, {0, kCameraHeight});
+  const MiniGameFrame frame = BuildMiniGameFrame(scene, ADS_TYPE::Clicker, {0, kCameraHeight});
   BuildRoom(scene);
   GameObject* jarPlace = scene.CreateObject("JarPlace");
 
@@ -116,6 +116,8 @@ void BuildClickerScene(Scene& scene) {
   clicker->wonPanel = won.panel;
   clicker->losePanel = lost.panel;
   clicker->countMoneyText = won.earnings;
+  BindBonus(frame, won);
+  won.bonusButton->onClick.AddPersistentListener(clicker, [](ClickerManager& c) { c.GiveBonus(); });
   for (const ResultScreen* screen : {&won, &lost}) {
     screen->backButton->onClick.AddPersistentListener(clicker,
                                                       [](ClickerManager& c) { c.LoadMainMenu(); });

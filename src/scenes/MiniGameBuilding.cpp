@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
 #include "frontend/LocalizedText.h"
+#include "minigames/RewardedAds.h"
+#include "scenes/AdvertBuilding.h"
 #include "scenes/NewGame.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
@@ -21,7 +23,7 @@ static const Color kNight{0.106f, 0.071f, 0.149f, 1};
 static const Color kLight{0.957f, 0.933f, 1.0f, 1};
 static const Color kMoney{1.0f, 0.784f, 0.239f, 1};
 
-MiniGameFrame BuildMiniGameFrame(Scene& scene, Vector2 cameraCentre) {
+MiniGameFrame BuildMiniGameFrame(Scene& scene, ADS_TYPE adsType, Vector2 cameraCentre) {
   MiniGameFrame frame;
   frame.store = scene.CreateObject("GameState")->AddComponent<SaveData>();
   frame.store->startingRecord = NewGameRecord();
@@ -48,8 +50,9 @@ MiniGameFrame BuildMiniGameFrame(Scene& scene, Vector2 cameraCentre) {
   frame.canvas = scene.CreateObject("Canvas");
   frame.canvas->AddComponent<Canvas>();
 
-  frame.adsView = scene.CreateObject("AdsView");
-  frame.adsView->SetActive(false);
+  const AdvertObjects adverts = AddAdvertObjects(scene, adsType);
+  frame.adsView = adverts.countdownView;
+  frame.rewarded = adverts.rewarded;
   return frame;
 }
 
@@ -99,4 +102,9 @@ ResultScreen BuildResultScreen(const MiniGameFrame& frame, std::string name,
   AddButtonLabel(screen.playAgainButton, "MiniGame_PlayAgain", true);
   screen.panel->SetActive(false);
   return screen;
+}
+
+void BindBonus(const MiniGameFrame& frame, const ResultScreen& screen) {
+  frame.rewarded->text = screen.earnings;
+  frame.rewarded->buttonBonus = screen.bonusButton->gameObject();
 }

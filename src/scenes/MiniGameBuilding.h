@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "minigames/ADS_TYPE.h"
 
 class AudioSource;
 class Button;
@@ -9,6 +10,7 @@ class Camera;
 class GameObject;
 class SaveData;
 class Scene;
+class RewardedAds;
 class Text;
 
 // What every mini-game scene is built on. BuildMiniGameFrame makes, in this order:
@@ -19,7 +21,8 @@ class Text;
 // - "Audio/Music", whose own source plays the mini-game's loop (not on awake: the game starts
 //   it), and "Audio/Sound", under which AddEffect puts the effects;
 // - "Canvas", the UI over the game;
-// - "AdsView", hidden: the return rule shows it.
+// - the advert object, its rewarded wrapper paying out as adsType, and the countdown view
+//   "AdvertCanvas/AdsView", hidden: the return rule shows it.
 // The game's manager takes store, music, sound and adsView; the scene binds the result screens'
 // buttons to the manager's operations.
 struct MiniGameFrame {
@@ -29,9 +32,10 @@ struct MiniGameFrame {
   GameObject* sound = nullptr;
   GameObject* canvas = nullptr;
   GameObject* adsView = nullptr;
+  RewardedAds* rewarded = nullptr;
 };
 
-MiniGameFrame BuildMiniGameFrame(Scene& scene, Vector2 cameraCentre = {0, 0});
+MiniGameFrame BuildMiniGameFrame(Scene& scene, ADS_TYPE adsType, Vector2 cameraCentre = {0, 0});
 
 // An effect under the sound holder, played only when asked.
 AudioSource* AddEffect(const MiniGameFrame& frame, std::string name, std::string clip);
@@ -39,7 +43,8 @@ AudioSource* AddEffect(const MiniGameFrame& frame, std::string name, std::string
 // A result screen: a hidden panel on the canvas named name, with a title read from the language
 // table under titleKey, and at its foot "BackButton" (to the shop) and "PlayAgainButton". With
 // earnings it also shows the earnings label ("Earnings") and the rewarded-advert bonus button
-// ("BonusButton"), which stays inert until the scene binds it.
+// ("BonusButton"), which the scene binds to its way of showing the rewarded advert;
+// BindBonus makes the rewarded wrapper pay into that screen.
 struct ResultScreen {
   GameObject* panel = nullptr;
   Text* title = nullptr;
@@ -48,6 +53,9 @@ struct ResultScreen {
   Button* backButton = nullptr;
   Button* playAgainButton = nullptr;
 };
+
+// The rewarded wrapper shows its doubled earnings on this screen and hides its bonus button.
+void BindBonus(const MiniGameFrame& frame, const ResultScreen& screen);
 
 ResultScreen BuildResultScreen(const MiniGameFrame& frame, std::string name,
                                const std::string& titleKey, bool withEarnings);
