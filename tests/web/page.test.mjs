@@ -2,9 +2,20 @@
 // would: it draws the room, the shop opens from its button, a purchase stands on the shelf, a
 // reload keeps the money and the stock, and the console shows no error throughout.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { kPhone, LaunchBrowser, ServePage } from './PageServer.mjs';
+import { kPhone, LaunchBrowser, ServePage, WebBuildFolder } from './PageServer.mjs';
+
+// The pictures the tests took, to be looked at: build/web/tests/web/screenshots.
+const kPictures = path.join(WebBuildFolder(), 'tests', 'web', 'screenshots');
+fs.mkdirSync(kPictures, {recursive: true});
+async function Picture(page, name) {
+  const png = await page.screenshot();
+  fs.writeFileSync(path.join(kPictures, name + '.png'), png);
+  return png;
+}
 
 // What opens the shop today; the menu's shop object takes its place later.
 const kShopControl = 'Canvas/ShopButton';
@@ -114,7 +125,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await LoadGame(page, server.url);
 
   // The room: the shelves stand in lit, shaded pixels (no blank canvas, no clear colour alone).
-  const room = await page.screenshot();
+  const room = await Picture(page, 'room');
   for (const shelf of ['LiquidShelf', 'VapeShelf']) {
     const s = Summary(await ColoursAround(page, room, await PointOf(page, shelf), 40));
     assert.ok(s.lit > 0.5 && s.distinct > 3, `${shelf} is not drawn: ${JSON.stringify(s)}`);
@@ -124,6 +135,8 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await WaitFor(page, kShopPanel, (o) => !o.active, 'was closed at the start');
   await Tap(page, kShopControl);
   await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
+  await page.waitForTimeout(300);
+  await Picture(page, 'shop');
 
   // The first liquid card's buy control, through the touch screen.
   await WaitFor(page, 'CardInfo#0.button', (o) => o.active, 'showed a card');
@@ -138,7 +151,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await page.waitForTimeout(300);  // the product drawn a few frames
   const product = await PointOf(page, 'LiquidShelf/LiquidSlot0/#0/Select');
   const changed = Difference(await ColoursAround(page, room, product, 15),
-                             await ColoursAround(page, await page.screenshot(), product, 15));
+                             await ColoursAround(page, await Picture(page, 'stocked'), product, 15));
   assert.ok(changed > 0.1, `the bought product does not show on the shelf (${changed})`);
 
   // Reload: the page reads its IndexedDB before the game starts.
@@ -149,6 +162,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
   assert.deepEqual(StockOf(await Call(page, 'MistmarketSaveRecord')), before);
   await WaitFor(page, kMoneyText, (o) => o.text === String(before.money), 'showed the kept money');
   await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'kept the product');
+  await Picture(page, 'reloaded');
 
   assert.deepEqual(errors, []);
   await context.close();
