@@ -10,7 +10,7 @@ target_link_options(render INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
 
 # The view (GameView and its sprites) as the window build has it, without the desktop's run.
 mistmarket_layer(window FOLDERS app/window USES driver render sound EXCLUDE "/WindowRun\\.cpp$")
-mistmarket_layer(web FOLDERS app/web USES window EXCLUDE "/WebMain\\.cpp$")
+mistmarket_layer(web FOLDERS app/web USES window EXCLUDE "/WebMain\\.cpp$|/app/web/node/")
 
 add_executable(mistmarket ${src}/app/web/WebMain.cpp)
 target_link_libraries(mistmarket PRIVATE web)
@@ -46,3 +46,18 @@ target_link_options(mistmarket PRIVATE
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
+
+# The headless game and its script driver under Node, on the real file system: the scenario
+# tests run on the web build's code with it (tests/web).
+add_executable(mistmarket_headless ${src}/app/main.cpp ${src}/app/web/node/NoWindow.cpp)
+target_link_libraries(mistmarket_headless PRIVATE driver window)
+set_target_properties(mistmarket_headless PROPERTIES SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  LINK_DEPENDS "${src}/app/web/node/node.js;${src}/engine/platform/web/browser.js")
+target_link_options(mistmarket_headless PRIVATE
+  "SHELL:--pre-js ${src}/app/web/node/node.js"
+  "SHELL:--js-library ${src}/engine/platform/web/browser.js"
+  -sNODERAWFS=1
+  -sENVIRONMENT=node
+  -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1)
