@@ -34,7 +34,7 @@ after(async () => {
 
 // A page of a fresh phone (its own IndexedDB) that keeps every console error and page error.
 async function OpenPhone(options = {}) {
-  const context = await browser.newContext(kPhone);
+  const context = await browser.newContext({...kPhone, ...(options.viewport ? {viewport: options.viewport} : {})});
   if (options.initScript) await context.addInitScript(options.initScript);
   const page = await context.newPage();
   const errors = [];
@@ -132,15 +132,25 @@ test('a player draws the room, buys through the shop and finds it all after a re
   }
   await WaitFor(page, kMoneyText, (o) => o.text === '300', 'showed the starting money');
 
+  // Sharp: one canvas pixel for each of the phone's pixels.
+  assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]),
+                   [kPhone.viewport.width * 3, kPhone.viewport.height * 3]);
+
   await WaitFor(page, kShopPanel, (o) => !o.active, 'was closed at the start');
   await Tap(page, kShopControl);
   await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
   await page.waitForTimeout(300);
   await Picture(page, 'shop');
 
+  // A browser that holds the page's sound back (headless Chromium does not) lets it start in
+  // the handler of a tap: the game's taps start it.
+  await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended');
+
   // The first liquid card's buy control, through the touch screen.
   await WaitFor(page, 'CardInfo#0.button', (o) => o.active, 'showed a card');
   await Tap(page, 'CardInfo#0.button');
+  await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
   await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'received the product');
   const bought = StockOf(await Call(page, 'MistmarketSaveRecord'));
   assert.equal(bought.liquids.length, 1);
@@ -164,6 +174,22 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'kept the product');
   await Picture(page, 'reloaded');
 
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('held sideways, the game stands upright between two bars and takes taps', async () => {
+  const {context, page, errors} = await OpenPhone({
+    viewport: {width: kPhone.viewport.height, height: kPhone.viewport.width},
+  });
+  await LoadGame(page, server.url);
+  const picture = await Picture(page, 'sideways');
+  const [bar] = await ColoursAround(page, picture, [20, 195], 10).then((c) => [Summary(c)]);
+  assert.equal(bar.distinct, 1, 'the bars are one plain colour');
+  const [x] = await PointOf(page, 'LiquidShelf');
+  assert.ok(Math.abs(x - 422) < 120, `the room is not centred: the shelf stands at ${x}`);
+  await Tap(page, kShopControl);
+  await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
   assert.deepEqual(errors, []);
   await context.close();
 });
