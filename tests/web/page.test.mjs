@@ -34,7 +34,11 @@ after(async () => {
 
 // A page of a fresh phone (its own IndexedDB) that keeps every console error and page error.
 async function OpenPhone(options = {}) {
-  const context = await browser.newContext({...kPhone, ...(options.viewport ? {viewport: options.viewport} : {})});
+  const context = await browser.newContext({
+    ...kPhone,
+    ...(options.viewport ? {viewport: options.viewport} : {}),
+    ...(options.locale ? {locale: options.locale} : {}),
+  });
   if (options.initScript) await context.addInitScript(options.initScript);
   const page = await context.newPage();
   const errors = [];
@@ -178,11 +182,14 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await context.close();
 });
 
-test('held sideways, the game stands upright between two bars and takes taps', async () => {
+test('held sideways, a Ukrainian phone shows the game upright between two bars, in Ukrainian', async () => {
   const {context, page, errors} = await OpenPhone({
     viewport: {width: kPhone.viewport.height, height: kPhone.viewport.width},
+    locale: 'uk-UA',
   });
   await LoadGame(page, server.url);
+  await WaitFor(page, 'Canvas/Display/MoneyFrame/MoneyCaption', (o) => o.text === 'Гроші',
+                'spoke the browser\'s language');
   const picture = await Picture(page, 'sideways');
   const [bar] = await ColoursAround(page, picture, [20, 195], 10).then((c) => [Summary(c)]);
   assert.equal(bar.distinct, 1, 'the bars are one plain colour');
