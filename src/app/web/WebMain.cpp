@@ -1,7 +1,6 @@
 // The phone browser build's entry. The page has read the data folder from IndexedDB before main
 // runs (storage.js); the game then runs on the browser's frames, drawn into the page's canvas.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
