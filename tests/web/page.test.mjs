@@ -178,6 +178,17 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'kept the product');
   await Picture(page, 'reloaded');
 
+  // The GPU taken away and given back (as a phone does to a page in the background): the page
+  // starts again from the save.
+  await page.evaluate(() => {
+    const lose = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 100);
+  });
+  await page.waitForNavigation({timeout: 60000});
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
+  await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'kept the product');
+
   assert.deepEqual(errors, []);
   await context.close();
 });
