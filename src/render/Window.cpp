@@ -11,17 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 
-ScissorRect LetterboxFor(int drawableWidth, int drawableHeight, Vector2 screenSize) {
-  const float aspect = screenSize.x / screenSize.y;
-  int w = drawableWidth,
-      h = static_cast<int>(std::lround(static_cast<float>(drawableWidth) / aspect));
-  if (h > drawableHeight) {
-    h = drawableHeight;
-    w = static_cast<int>(std::lround(static_cast<float>(drawableHeight) * aspect));
-  }
-  return {(drawableWidth - w) / 2, (drawableHeight - h) / 2, std::max(w, 1), std::max(h, 1), true};
-}
-
 // The GL driver, once loaded, stays loaded to the end of the process: unloading it gains
 // nothing then, and would leave the driver's lasting allocations to leak checkers as blocks of
 // a library that is gone. Every library loaded so far is marked so (the driver's among them).

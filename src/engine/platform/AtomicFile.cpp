@@ -9,11 +9,20 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebStorage.h"
+#endif
+
 static std::string ErrnoText(const char* what, const std::filesystem::path& path) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
 std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+  // fsync does nothing in the browser's file system: what lasts is the copy in IndexedDB.
+  (void)folder;
+  return FlushWebStorage();
+#else
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return ErrnoText("cannot open folder", folder);
   const int rc = ::fsync(fd);
@@ -21,6 +30,7 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
       rc == 0 ? std::nullopt : std::optional(ErrnoText("cannot sync folder", folder));
   ::close(fd);
   return error;
+#endif
 }
 
 std::filesystem::path TemporaryNameOf(const std::filesystem::path& file) {

@@ -114,6 +114,26 @@ SetAsideResult SetFileAside(const fs::path& path, const std::string& suffix) {
   return result;
 }
 
+// A file system that has no second names for a file (the browser's) answers link() so.
+static bool NoHardLinksHere(int error) {
+  return error == EMLINK || error == EPERM || error == ENOTSUP || error == EOPNOTSUPP ||
+         error == ENOSYS || error == EXDEV;
+}
+
+std::string CopyBackup(const fs::path& file, const fs::path& backup) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  const FileRead read = ReadRegularFile(file, static_cast<std::size_t>(info.st_size));
+  if (read.outcome == FileRead::Missing) return {};
+  if (read.outcome != FileRead::Read) {
+    return "cannot keep a backup of " + Quoted(file) + " (read): " + read.reason;
+  }
+  if (const std::optional<std::string> error = WriteFileAtomically(backup, read.text)) {
+    return "cannot keep a backup of " + Quoted(file) + " (copy): " + *error;
+  }
+  return {};
+}
+
 std::string LinkBackup(const fs::path& file, const fs::path& backup) {
   struct stat info {};
   if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
@@ -123,6 +143,7 @@ std::string LinkBackup(const fs::path& file, const fs::path& backup) {
     ::unlink(temp.c_str());
     rc = ::link(file.c_str(), temp.c_str());
   }
+  if (rc != 0 && NoHardLinksHere(errno)) return CopyBackup(file, backup);
   if (rc != 0) {
     if (errno == ENOENT) return {};  // gone meanwhile: nothing to keep
     return "cannot keep a backup of " + Quoted(file) + " (link to " + Quoted(temp) +

@@ -34,6 +34,10 @@ SetAsideResult SetFileAside(const std::filesystem::path& path, const std::string
 // missing or is not a regular file. Returns a warning text when the backup could not be made.
 std::string LinkBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
 
+// The same by copying (to the temporary name, then renamed over backup), where the file system
+// has no second names: LinkBackup falls back to it there.
+std::string CopyBackup(const std::filesystem::path& file, const std::filesystem::path& backup);
+
 // A save cut short between LinkBackup and the file's replacement leaves file and backup as one
 // file under two names, which an edit in place would change together: gives the backup a content
 // of its own. True when it did.

@@ -2,11 +2,12 @@
 // Timed routines: C++20 coroutines owned by a component and resumed by the scene's scheduler on
 // scene time. A routine runs at once up to its first co_await; it ends when its body returns,
 // or when its owner's object is destroyed or deactivated, or when the scene is left.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/routine/CoroutineTypes.h"
 
 class Routine {
  public:

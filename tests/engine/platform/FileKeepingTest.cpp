@@ -75,6 +75,22 @@ TEST(FileKeeping, ALinkIsNeverMadeTheBackup) {
   EXPECT_EQ(ReadRegularFile(dir / "save.bak", 10).text, "ours");
 }
 
+// Where there are no hard links (the browser's file system) the backup is a copy.
+TEST(FileKeeping, ACopiedBackupIsAFileOfItsOwnAndSkipsWhatIsNoFile) {
+  TempDir dir;
+  WriteText(dir / "save", "two");
+  WriteText(dir / "save.bak", "one");
+  EXPECT_EQ(CopyBackup(dir / "save", dir / "save.bak"), "");
+  EXPECT_EQ(ReadRegularFile(dir / "save.bak", 10).text, "two");
+  EXPECT_NE(InodeOf(dir / "save"), InodeOf(dir / "save.bak"));
+  EXPECT_FALSE(fs::exists(TemporaryNameOf(dir / "save.bak")));
+
+  fs::create_symlink(dir / "save", dir / "link");
+  EXPECT_EQ(CopyBackup(dir / "link", dir / "save.bak"), "");
+  EXPECT_EQ(CopyBackup(dir / "none", dir / "save.bak"), "");
+  EXPECT_EQ(ReadRegularFile(dir / "save.bak", 10).text, "two") << "left as it was";
+}
+
 TEST(FileKeeping, StaleTemporaryNamesOfEveryFileAreRemoved) {
   TempDir dir;
   const std::vector<std::string> stale = {".prefs.json.tmp123", ".currentBase.json.tmp9",

@@ -1,0 +1,29 @@
+#include "engine/platform/web/WebPlatform.h"
+
+#include "engine/platform/ClockSeed.h"
+#include "engine/platform/web/WebStorage.h"
+
+static Log& WithStorageLog(Log& log) {
+  SetWebStorageLog(&log);
+  return log;
+}
+
+WebPlatform::WebPlatform(Vibration& vibrationFallback)
+    : folders_{kDataFolder, kAssetsFolder},
+      prefs_(folders_.persistentDataPath, WithStorageLog(log_)),
+      vibration_(vibrationFallback),
+      webLinks_(log_),
+      random_(ClockSeed()) {
+  platform_.log = &log_;
+  platform_.prefs = &prefs_;
+  platform_.folders = &folders_;
+  platform_.device = &device_;
+  platform_.vibration = &vibration_;
+  platform_.webLinks = &webLinks_;
+  platform_.random = &random_;
+  platform_.uuids = &uuids_;
+}
+
+WebPlatform::~WebPlatform() {
+  SetWebStorageLog(nullptr);
+}
