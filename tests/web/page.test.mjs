@@ -17,8 +17,8 @@ async function Picture(page, name) {
   return png;
 }
 
-// What opens the shop today; the menu's shop object takes its place later.
-const kShopControl = 'Canvas/ShopButton';
+// The register on the counter opens the shop.
+const kShopControl = 'ShopMenu';
 const kShopPanel = 'Canvas/ShopPanel';
 const kMoneyText = 'Canvas/Display/MoneyFrame/MoneyText';
 
@@ -52,6 +52,28 @@ async function LoadGame(page, url) {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
 }
 
+// Past the loading screen and, on a first start, through the tutorial's pages with the finger.
+async function ReachRoom(page) {
+  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 15000);
+  if (!(await Print(page, 'Canvas/Training')).active) return;
+  for (let slide = 0; slide < 4; ++slide) {
+    const next = `Canvas/Training/Window/Slide${slide}/NextButton`;
+    await WaitFor(page, next, (o) => o.active, 'showed the next page');
+    await Tap(page, next);
+  }
+  await WaitFor(page, 'Canvas/Training/Window/Slide4/CloseButton', (o) => o.active, 'showed the last page');
+  await Tap(page, 'Canvas/Training/Window/Slide4/CloseButton');
+  await WaitFor(page, 'Canvas/Training', (o) => !o.active, 'closed the tutorial');
+}
+
+// The shop slides in from the register.
+async function OpenShop(page) {
+  await ReachRoom(page);
+  await Tap(page, kShopControl);
+  await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
+  await WaitFor(page, kShopPanel, (o) => o.anchoredPosition[0] === 0, 'slid in');
+}
+
 function Call(page, name, ...args) {
   return page.evaluate(([n, a]) => Module.ccall(n, 'string', a.map(() => 'string'), a), [name, args]);
 }
@@ -68,8 +90,8 @@ async function Tap(page, target) {
 }
 
 // Waits until the game's object shows what is expected (frames run on the page's own clock).
-async function WaitFor(page, target, check, what) {
-  for (let i = 0; i < 100; ++i) {
+async function WaitFor(page, target, check, what, timeoutMs = 5000) {
+  for (let i = 0; i < timeoutMs / 50; ++i) {
     const text = await Call(page, 'MistmarketPrint', target);
     if (!text.startsWith('error:') && check(JSON.parse(text))) return;
     await page.waitForTimeout(50);
@@ -141,8 +163,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
                    [kPhone.viewport.width * 3, kPhone.viewport.height * 3]);
 
   await WaitFor(page, kShopPanel, (o) => !o.active, 'was closed at the start');
-  await Tap(page, kShopControl);
-  await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
+  await OpenShop(page);
   await page.waitForTimeout(300);
   await Picture(page, 'shop');
 
@@ -206,8 +227,31 @@ test('held sideways, a Ukrainian phone shows the game upright between two bars, 
   assert.equal(bar.distinct, 1, 'the bars are one plain colour');
   const [x] = await PointOf(page, 'LiquidShelf');
   assert.ok(Math.abs(x - 422) < 120, `the room is not centred: the shelf stands at ${x}`);
-  await Tap(page, kShopControl);
-  await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
+  await OpenShop(page);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a mini-game is started by touch, played a few seconds and counted', async () => {
+  const {context, page, errors} = await OpenPhone();
+  await LoadGame(page, server.url);
+  await ReachRoom(page);
+  await Tap(page, 'PlayMenu');
+  await WaitFor(page, 'Canvas/PlayModePanel', (o) => o.active && o.anchoredPosition[0] === 0,
+                'slid in');
+  await Tap(page, 'Canvas/PlayModePanel/ClickerButton');
+  await WaitFor(page, 'Canvas/TapButton', (o) => o.active, 'opened the jar clicker', 15000);
+  // A steady finger on the jar for a few seconds: the countdown runs and the liquid rises.
+  for (let i = 0; i < 24; ++i) {
+    await Tap(page, 'Canvas/TapButton');
+    await page.waitForTimeout(120);
+  }
+  await WaitFor(page, 'Canvas/TimerText', (o) => o.active, 'showed the countdown');
+  await Picture(page, 'clicker');
+  await WaitFor(page, 'Canvas/WonPanel', (o) => o.active, 'showed the result', 15000).catch(
+      () => WaitFor(page, 'Canvas/LosePanel', (o) => o.active, 'showed the result', 15000));
+  const record = JSON.parse(await Call(page, 'MistmarketSaveRecord'));
+  assert.equal(record.clicker.amountGame, 1, 'the game was counted');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -219,7 +263,7 @@ test('a save the browser does not keep is logged as an error', async () => {
   await page.evaluate(() => {
     FS.syncfs = (populate, done) => setTimeout(() => done(new Error('QuotaExceededError')), 0);
   });
-  await Tap(page, kShopControl);
+  await OpenShop(page);
   await WaitFor(page, 'CardInfo#0.button', (o) => o.active, 'showed a card');
   await Tap(page, 'CardInfo#0.button');
   await page.waitForFunction(() => Module.mistmarketStorage.failures > 0);
