@@ -54,14 +54,14 @@ async function LoadGame(page, url) {
 
 // Past the loading screen and, on a first start, through the tutorial's pages with the finger.
 async function ReachRoom(page) {
-  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 15000);
+  // Four seconds of scene time; a slow software-drawn page takes longer on the wall clock.
+  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 40000);
   if (!(await Print(page, 'Canvas/Training')).active) return;
   for (let slide = 0; slide < 4; ++slide) {
-    const next = `Canvas/Training/Window/Slide${slide}/NextButton`;
-    await WaitFor(page, next, (o) => o.active, 'showed the next page');
-    await Tap(page, next);
+    await WaitFor(page, `Canvas/Training/Window/Slide${slide}`, (o) => o.active, 'showed its page');
+    await Tap(page, `Canvas/Training/Window/Slide${slide}/NextButton`);
   }
-  await WaitFor(page, 'Canvas/Training/Window/Slide4/CloseButton', (o) => o.active, 'showed the last page');
+  await WaitFor(page, 'Canvas/Training/Window/Slide4', (o) => o.active, 'showed the last page');
   await Tap(page, 'Canvas/Training/Window/Slide4/CloseButton');
   await WaitFor(page, 'Canvas/Training', (o) => !o.active, 'closed the tutorial');
 }

@@ -10,6 +10,7 @@
 
 #include "app/ObjectDescription.h"
 #include "app/TargetResolver.h"
+#include "app/window/AdvertOverlay.h"
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
@@ -60,6 +61,8 @@ struct WebGame {
   std::unique_ptr<AudioOutput> audio;
   std::unique_ptr<GameView> view;
   std::unique_ptr<Engine> engine;
+  AdvertOverlay advert{platform.ads()};
+  Input advertInput;  // while an advert covers the game, the pointer is the advert's
   double last = 0;
   FrameTimes times;
 };
@@ -76,7 +79,10 @@ static void Step() {
   const double now = emscripten_get_now();
   const double seconds = (now - game->last) / 1000.0;
   game->last = now;
-  view.window().PumpEvents(engine.input(), ScreenOf(engine));
+  view.window().PumpEvents(game->advert.showing() ? game->advertInput : engine.input(),
+                           ScreenOf(engine));
+  game->advert.HandlePointer(game->advertInput);
+  game->advertInput.EndFrame();
   engine.Frame(seconds);
   const double updated = emscripten_get_now();
   view.renderer().viewOffset = game->shake.Step(seconds);
@@ -97,6 +103,7 @@ int main() {
 
   game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log);
   if (!game->view) return 1;
+  game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);
   Engine& engine = *game->engine;
   RegisterScenes(engine);

@@ -13,7 +13,8 @@ WebPlatform::WebPlatform(Vibration& vibrationFallback)
       prefs_(folders_.persistentDataPath, WithStorageLog(log_)),
       vibration_(vibrationFallback),
       webLinks_(log_),
-      random_(ClockSeed()) {
+      random_(ClockSeed()),
+      ads_(&log_) {
   platform_.log = &log_;
   platform_.prefs = &prefs_;
   platform_.folders = &folders_;
@@ -22,6 +23,7 @@ WebPlatform::WebPlatform(Vibration& vibrationFallback)
   platform_.webLinks = &webLinks_;
   platform_.random = &random_;
   platform_.uuids = &uuids_;
+  platform_.ads = &ads_;
 }
 
 WebPlatform::~WebPlatform() {

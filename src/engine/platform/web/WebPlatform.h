@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Platform.h"
@@ -12,7 +13,8 @@
 // The real services of the phone browser build: the console for the log, the data folder
 // /data kept in IndexedDB (read in before the game starts) with prefs.json in it, the content
 // packed with the page in /assets, the browser's language and vibration, links in a new tab,
-// numbers from the clock. The sound output is the caller's to add.
+// numbers from the clock, adverts from the simulated network. The sound output is the caller's
+// to add.
 class WebPlatform {
  public:
   static constexpr const char* kDataFolder = "/data";
@@ -26,6 +28,7 @@ class WebPlatform {
 
   Platform& platform() { return platform_; }
   Log& log() { return log_; }
+  SimulatedAdNetwork& ads() { return ads_; }
 
  private:
   ConsoleLog log_;
@@ -36,5 +39,6 @@ class WebPlatform {
   WebPageLinks webLinks_;
   SeededRandom random_;
   DesktopUuids uuids_;
+  SimulatedAdNetwork ads_;
   Platform platform_;
 };
