@@ -15,16 +15,20 @@
 #include "scenes/LanguagePanelBuilding.h"
 #include "scenes/RoomBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/SellerStandBuilding.h"
 #include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
 #include "shop/SelectItemOnMain.h"
 #include "shop/ShelfController.h"
+#include "shop/ShopManager.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr int kStartingMoney = 300;   // the cheapest bottles cost 100 and 250
+static constexpr int kStartingMoney = 300;  // the cheapest bottles cost 100 and 250
+// The free seller a new player starts with, owned and chosen.
+static constexpr const char* kFirstSeller = "HeroDescription_Alex";
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 // The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
 // about half a slot's width, a vape to most of it.
@@ -70,6 +74,10 @@ void BuildMainScene(Scene& scene) {
   store->startingRecord.sound = true;
   store->startingRecord.music = true;
   store->startingRecord.vibration = true;
+  // The first seller comes with the starting record, so that the seller view places one figure
+  // behind the counter and a later choice always finds it there to replace.
+  store->startingRecord.characterSaves.emplace_back(kFirstSeller);
+  store->startingRecord.characterSaves.back().isSelect = true;
   auto* catalogue = game->AddComponent<Load>();
   catalogue->contentTypes = &ContentTypes();
   catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;
@@ -94,6 +102,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* languagePanel = BuildLanguagePanel(canvas, languages);
   GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);
   EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
+  BuildSellerStand(scene, catalogue, shopPanel->GetComponent<ShopManager>());
   // The language panel opens over every button of the room, the shop's included.
   languagePanel->transform().SetAsLastSibling();
   // A shelf takes no tap while a panel is open over the room.

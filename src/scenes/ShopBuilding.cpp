@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/SellerPageBuilding.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/ShopManager.h"
@@ -32,9 +33,8 @@ static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
 
-// A row that the finger scrolls sideways; returns its content, the container of the cards.
-static GameObject* CardRow(GameObject* panel, const char* name, float y, float height,
-                           float spacing, float overhang) {
+GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
+                    float overhang) {
   Image* view = UiImage(panel, name, "shop_row", {0, y}, {kPanelSize.x, height});
   view->gameObject()->AddComponent<Mask>();
   GameObject* content = UiBox(view->gameObject(), "Content", {0, 0}, {0, height});
@@ -167,9 +167,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   shop->parentVapes = CardRow(panel, "Vapes", 30, 450, cardSpacing, kCardOverhang);
   shop->parentLiquidsOrg = CardRow(panel, "LiquidOrganizations", -320, 220, kCardGap, 0);
   shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, kCardGap, 0);
-  shop->characterPanel = CardRow(panel, "Sellers", -775, 180, kCardGap, 0);
-  shop->parentCharacter = shop->characterPanel;
   BuildItemView(panel, shop);
+  BuildSellerPage(scene, panel, shop, sound);
 
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;

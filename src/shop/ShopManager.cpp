@@ -47,6 +47,7 @@ void ShopManager::Reflect(FieldVisitor& v) {
 void ShopManager::OnEnable() {
   LiquidsGenerator();
   VapesGenerator();
+  CharacteGenerate();
 }
 
 void ShopManager::OnDisable() {

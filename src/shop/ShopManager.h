@@ -8,6 +8,7 @@ class Button;
 class GameObject;
 class Image;
 class Load;
+class SaveData;
 class Text;
 
 // The shop panel: builds a card for every product of the catalogue each time the panel is shown,
@@ -58,8 +59,19 @@ class ShopManager : public ComponentOf<ShopManager> {
   void ClearAll();
   void LoadAll();
 
+  // The seller page (ShopManagerSellers.cpp). The preview is left only through CloseCharacter:
+  // ChangeCharacter adds to the action button's actions without removing earlier ones.
+  void CharacteGenerate();
+  void ChangeCharacter(GameObject* character);
+  void BuyCharacter(GameObject* character);
+  void SelectCharacter(GameObject* character);
+  void CloseCharacter();
+
   static constexpr float kCardScale = 9.5f;
+  static constexpr float kCharacterCardScale = 9;
 
  private:
+  Text& CharacterButtonLabel() const;
+  SaveData& CharacterStore() const;
   void Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent);
 };
