@@ -27,5 +27,6 @@ MeshData PlaneShape();
 MeshData QuadShape();
 
 // The shape a MeshRenderer names: the primitives above, and the composed shapes that the content
-// names (bottle, figure, head, pod, pen). Nothing for an unknown name.
+// names (bottle, pod, pen, and the sellers' legs, shoes, face and hair). Nothing for an unknown
+// name.
 std::optional<MeshData> ShapeNamed(std::string_view name);
