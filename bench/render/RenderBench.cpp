@@ -26,16 +26,17 @@ static double ResidentMegabytes() {
          (1024.0 * 1024.0);
 }
 
-// The game as a player starts it, stocked, in a window of the default size.
+// The game as a player starts it, stocked (by default without a seller), in a window of the
+// default size.
 class DrawnGame {
  public:
-  DrawnGame() {
+  explicit DrawnGame(const char* data = "stocked") {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::filesystem::path data = dir_ / "data";
-    std::filesystem::create_directories(data);
-    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / "stocked", data);
+    const std::filesystem::path dir = dir_ / "data";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / data, dir);
     platform_ = std::make_unique<HeadlessPlatform>(
-        HeadlessPlatformOptions{.seed = 1, .dataDir = data, .assetsDir = MISTMARKET_ASSETS});
+        HeadlessPlatformOptions{.seed = 1, .dataDir = dir, .assetsDir = MISTMARKET_ASSETS});
     WindowOptions window;
     window.hidden = true;
     window.vsync = false;
@@ -110,6 +111,15 @@ static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state)
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillisecond);
+
+// The seller behind the counter through a whole pass of the gesture chain (53.5 s of frames).
+static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
+  DrawnGame game("stocked_seller");
+  if (!game.ok()) return state.SkipWithError("no window");
+  for (auto _ : state) game.Frame();
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(3210)->Unit(benchmark::kMillisecond);
 
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;
