@@ -112,14 +112,16 @@ static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state)
 }
 BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillisecond);
 
-// The seller behind the counter through a whole pass of the gesture chain (53.5 s of frames).
+// The seller behind the counter, swaying, blinking and turning the head: the first 20 s, before
+// the first offer's panel would add its text. Every stage draws the same meshes; the game
+// benchmark runs the whole chain.
 static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   DrawnGame game("stocked_seller");
   if (!game.ok()) return state.SkipWithError("no window");
   for (auto _ : state) game.Frame();
   ReportFrame(state, game);
 }
-BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(3210)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;

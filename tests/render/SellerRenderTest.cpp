@@ -46,8 +46,13 @@ TEST_F(SellerRenderTest, GesturesBehindTheCounterArePlainlyVisible) {
   const Picture cash = Shot("seller_cash");
   const Vector2 leftCash = PartAt("LeftHand/Hand");
   EXPECT_GT(leftCash.y - leftIdle.y, 25);
-  EXPECT_GT(CountPixels(cash, Around(leftCash, 12), [&](Color c) { return IsSkinOf(c, skin); }),
-            30);
+  // The hand, and the note it holds out.
+  EXPECT_GT(CountPixels(cash, Around(leftCash, 12),
+                        [&](Color c) {
+                          const bool green = c.g > 0.3f && c.g > c.r * 1.3f && c.g > c.b * 1.3f;
+                          return IsSkinOf(c, skin) || green;
+                        }),
+            60);
 
   // The raised right hand, high above the shoulder.
   WaitInTheRoom(19);
