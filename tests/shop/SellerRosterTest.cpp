@@ -126,7 +126,7 @@ TEST_F(SellerRosterTest, BuyingTakesMoreMoneyThanThePrice) {
 TEST_F(SellerRosterTest, BuyThenSelectInOnePreviewReplacesTheSellerBehindTheCounter) {
   ShopManager& manager = Open(AlexChosen(500));
   ASSERT_EQ(Standing().size(), 1u);
-  GameObject* alex = Standing().front();
+  const Ref<GameObject> alex = Standing().front();
   TapCard(1);
   TapAction();
   TapAction();
@@ -143,7 +143,7 @@ TEST_F(SellerRosterTest, BuyThenSelectInOnePreviewReplacesTheSellerBehindTheCoun
   EXPECT_EQ(bryan->transform().localScale(), (Vector3{389, 389, 389}));
   EXPECT_EQ(bryan->layer, LayerMask::kDefault);
   Frames(1);
-  EXPECT_FALSE(Ref<GameObject>(alex)) << "Alex has left";
+  EXPECT_FALSE(alex) << "Alex has left";
   EXPECT_EQ(store().saveGames.money, 400);
 }
 
