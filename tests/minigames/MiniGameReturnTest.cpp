@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Log.h"
 #include "minigames/MiniGameReturn.h"
 #include "state/SaveStoreFixture.h"
 
@@ -57,7 +58,9 @@ TEST_F(MiniGameReturnTest, TheCounterIsReadFromTheFileAndOddValuesAreSafe) {
 }
 
 TEST(MiniGameSoundSwitches, HideTheHoldersOfSwitchedOffSound) {
+  MemoryLog log;
   Platform platform;
+  platform.log = &log;  // every scene logs through it
   Engine engine(platform);
   engine.RegisterScene("S", [](Scene&) {});
   engine.LoadSceneNow("S");
