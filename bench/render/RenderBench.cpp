@@ -26,16 +26,17 @@ static double ResidentMegabytes() {
          (1024.0 * 1024.0);
 }
 
-// The game as a player starts it, stocked, in a window of the default size.
+// The game as a player starts it, stocked (by default without a seller), in a window of the
+// default size.
 class DrawnGame {
  public:
-  DrawnGame() {
+  explicit DrawnGame(const char* data = "stocked") {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::filesystem::path data = dir_ / "data";
-    std::filesystem::create_directories(data);
-    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / "stocked", data);
+    const std::filesystem::path dir = dir_ / "data";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / data, dir);
     platform_ = std::make_unique<HeadlessPlatform>(
-        HeadlessPlatformOptions{.seed = 1, .dataDir = data, .assetsDir = MISTMARKET_ASSETS});
+        HeadlessPlatformOptions{.seed = 1, .dataDir = dir, .assetsDir = MISTMARKET_ASSETS});
     WindowOptions window;
     window.hidden = true;
     window.vsync = false;
@@ -116,6 +117,17 @@ static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state)
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillisecond);
+
+// The seller behind the counter, swaying, blinking and turning the head: the first 20 s, before
+// the first offer's panel would add its text. Every stage draws the same meshes; the game
+// benchmark runs the whole chain.
+static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
+  DrawnGame game("stocked_seller");
+  if (!game.ok()) return state.SkipWithError("no window");
+  for (auto _ : state) game.Frame();
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;

@@ -1,4 +1,5 @@
-// What an idle frame of the main scene allocates (nothing, once its vectors are warm).
+// What an idle frame of the main scene allocates: nothing once its vectors are warm, but for the
+// seller's tweens made at each blink and stage (a few allocations every 4.4 s).
 #include <benchmark/benchmark.h>
 
 #include <memory>

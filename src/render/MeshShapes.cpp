@@ -132,21 +132,58 @@ static MeshData Bottle() {
   return m;
 }
 
-// A standing figure about 1.8 tall from its feet at y = 0: legs, body, shoulders.
-static MeshData Figure() {
+// The sellers' composed parts, in metres: legs and shoes from the feet at y = 0, the face and
+// the three hair styles from the neck at the head's pivot (facing -z). Fewer facets than the
+// products': a seller is many round parts, and smooth shading hides the difference.
+static constexpr int kFigureRings = 8, kFigureSegments = 16;
+
+static MeshData SellerLegs() {
   MeshData m;
-  m.Append(CapsuleShape(), Place({-0.12f, 0.45f, 0}, {0.18f, 0.45f, 0.18f}));
-  m.Append(CapsuleShape(), Place({0.12f, 0.45f, 0}, {0.18f, 0.45f, 0.18f}));
-  m.Append(CapsuleShape(), Place({0, 1.15f, 0}, {0.5f, 0.4f, 0.3f}));
-  m.Append(CapsuleShape(), Place({-0.32f, 1.1f, 0}, {0.13f, 0.32f, 0.13f}));
-  m.Append(CapsuleShape(), Place({0.32f, 1.1f, 0}, {0.13f, 0.32f, 0.13f}));
+  for (float x : {-0.085f, 0.085f})
+    m.Append(CylinderShape(), Place({x, 0.42f, 0}, {0.14f, 0.84f, 0.15f}));
   return m;
 }
 
-static MeshData Head() {
+static MeshData SellerShoes() {
   MeshData m;
-  m.Append(SphereShape(), Place({0, 0, 0}, {0.3f, 0.34f, 0.3f}));
-  m.Append(CylinderShape(), Place({0, -0.2f, 0}, {0.12f, 0.1f, 0.12f}));
+  for (float x : {-0.085f, 0.085f})
+    m.Append(BoxShape(), Place({x, 0.03f, -0.03f}, {0.15f, 0.06f, 0.24f}));
+  return m;
+}
+
+static MeshData SellerFace() {
+  MeshData m;
+  m.Append(SphereShape(kFigureRings, kFigureSegments), Place({0, 0.17f, 0}, {0.34f, 0.38f, 0.32f}));
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.14f, -0.16f}, {0.05f, 0.06f, 0.06f}));
+  return m;
+}
+
+static MeshData ShortHair() {
+  MeshData m;
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.23f, 0.015f}, {0.36f, 0.28f, 0.35f}));
+  m.Append(BoxShape(), Place({0.05f, 0.3f, -0.13f}, {0.22f, 0.07f, 0.09f}));
+  return m;
+}
+
+static MeshData BeardedHair() {
+  MeshData m;
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.25f, 0.02f}, {0.35f, 0.22f, 0.34f}));
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.06f, -0.07f}, {0.28f, 0.18f, 0.22f}));
+  return m;
+}
+
+static MeshData LongHair() {
+  MeshData m;
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.22f, 0.03f}, {0.37f, 0.3f, 0.36f}));
+  m.Append(CapsuleShape(kFigureRings, kFigureSegments),
+           Place({0, 0.05f, 0.09f}, {0.34f, 0.2f, 0.18f}));
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.38f, 0.09f}, {0.15f, 0.15f, 0.15f}));
   return m;
 }
 
@@ -215,11 +252,17 @@ std::optional<MeshData> ShapeNamed(std::string_view name) {
   if (name == "cone") return ConeShape();
   if (name == "sphere") return SphereShape();
   if (name == "capsule") return CapsuleShape();
+  if (name == "sphere_low") return SphereShape(kFigureRings, kFigureSegments);
+  if (name == "capsule_low") return CapsuleShape(kFigureRings, kFigureSegments);
   if (name == "plane") return PlaneShape();
   if (name == "quad") return QuadShape();
   if (name == "bottle") return Bottle();
-  if (name == "figure") return Figure();
-  if (name == "head") return Head();
+  if (name == "seller_legs") return SellerLegs();
+  if (name == "seller_shoes") return SellerShoes();
+  if (name == "seller_face") return SellerFace();
+  if (name == "hair_short") return ShortHair();
+  if (name == "hair_bearded") return BeardedHair();
+  if (name == "hair_long") return LongHair();
   if (name == "pod") return Pod();
   if (name == "pen") return Pen();
   if (name == "menu_register_lights") return RegisterLights();

@@ -26,6 +26,7 @@ MeshData CapsuleShape(int rings = 12, int segments = 24);
 MeshData PlaneShape();
 MeshData QuadShape();
 
-// The shape a MeshRenderer names: the primitives above, and the composed shapes that the content
-// names (bottle, figure, head, pod, pen). Nothing for an unknown name.
+// The shape a MeshRenderer names: the primitives above (sphere_low and capsule_low with fewer
+// facets, for small parts), and the composed shapes that the content names (bottle, pod, pen,
+// and the sellers' legs, shoes, face and hair). Nothing for an unknown name.
 std::optional<MeshData> ShapeNamed(std::string_view name);

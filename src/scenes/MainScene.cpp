@@ -18,10 +18,12 @@
 #include "scenes/NewGame.h"
 #include "scenes/RoomBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/SellerStandBuilding.h"
 #include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
 #include "shop/SelectItemOnMain.h"
 #include "shop/ShelfController.h"
+#include "shop/ShopManager.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
@@ -96,6 +98,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* shopPanel = BuildShop(scene, canvas, catalogue, audio.sound);
   const MenuPanels menuPanels = BuildMenuPanels(canvas, store, audio);
   EventManager* events = BuildEvents(scene, audio.sound, store, catalogue);
+  BuildSellerStand(scene, catalogue, shopPanel->GetComponent<ShopManager>());
   // The language panel opens over every button of the room and every panel of the menu.
   languagePanel->transform().SetAsLastSibling();
   GameObject* loadingScreen = BuildLoadingAndTutorial(canvas, audio, languagePanel);

@@ -11,7 +11,6 @@ static constexpr Color kFloor{0.541f, 0.353f, 0.231f, 1};
 static constexpr Color kCounter{0.122f, 0.435f, 0.471f, 1};
 static constexpr Color kEdge{0.180f, 0.549f, 0.584f, 1};
 static constexpr Color kAccent2{1.0f, 0.373f, 0.635f, 1};
-static constexpr Color kNight{0.106f, 0.071f, 0.149f, 1};
 
 static constexpr float kFloorHeight = -0.6f;
 static constexpr float kBackWallZ = 0.55f;
@@ -51,9 +50,6 @@ GameObject* BuildRoom(Scene& scene) {
   Piece(room, "Counter", "box", kCounter, {0, kFloorHeight + counterHeight / 2, kCounterZ},
         {3.6f, counterHeight, 0.8f});
   Piece(room, "CounterTop", "box", kEdge, {0, kCounterTop, kCounterZ}, {3.7f, 0.06f, 0.9f});
-  // Where the seller will stand, behind the counter.
-  Piece(room, "SellerSpot", "cylinder", kNight, {0, kFloorHeight + 0.01f, kCounterZ + 1.0f},
-        {0.9f, 0.02f, 0.9f});
 
   return room;
 }

@@ -12,7 +12,7 @@ inline constexpr float kCounterZ = -2.5f;
 inline constexpr float kCounterTop = 0.35f;
 
 // The shop room around the shelves, seen by the main camera on a portrait screen: floor, back wall,
-// the shelves' boards, the counter across the lower third, a neon sign, the spot where the seller
-// will stand. Only looks: nothing in it takes a tap (the menu objects on the counter are built
-// with the menu).
+// the shelves' boards, the counter across the lower third, a neon sign. Only looks: nothing in it
+// takes a tap (the menu objects on the counter are built with the menu, the seller behind it by
+// SellerStandBuilding).
 GameObject* BuildRoom(Scene& scene);

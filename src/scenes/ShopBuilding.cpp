@@ -15,6 +15,7 @@
 #include "menu/ButtonMenu.h"
 #include "scenes/OrganizationBuilding.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/SellerPageBuilding.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/ShopManager.h"
@@ -36,9 +37,8 @@ static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
 
-// A row that the finger scrolls sideways; returns its content, the container of the cards.
-static GameObject* CardRow(GameObject* panel, const char* name, float y, float height,
-                           float spacing, float overhang) {
+GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
+                    float overhang) {
   Image* view = UiImage(panel, name, "shop_row", {0, y}, {kPanelSize.x, height});
   view->gameObject()->AddComponent<Mask>();
   GameObject* content = UiBox(view->gameObject(), "Content", {0, 0}, {0, height});
@@ -160,10 +160,9 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   shop->parentLiquidsOrg =
       CardRow(panel, "LiquidOrganizations", -320, 220, orgSpacing, orgOverhang);
   shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, orgSpacing, orgOverhang);
-  shop->characterPanel = CardRow(panel, "Sellers", -775, 180, kCardGap, 0);
-  shop->parentCharacter = shop->characterPanel;
   BuildOrganizations(scene, panel, kPanelSize, shop, sound);
   BuildItemView(panel, shop);
+  BuildSellerPage(scene, panel, shop, sound);
 
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;

@@ -49,6 +49,7 @@ void ShopManager::OnEnable() {
   VapesGenerator();
   LiquidsOrganizationGenerat();
   VapesOrganizationGenerat();
+  CharacteGenerate();
 }
 
 void ShopManager::OnDisable() {

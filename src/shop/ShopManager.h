@@ -9,6 +9,7 @@ class Button;
 class GameObject;
 class Image;
 class Load;
+class SaveData;
 class Text;
 
 // The shop panel: builds a card for every product of the catalogue each time the panel is shown,
@@ -67,11 +68,21 @@ class ShopManager : public ComponentOf<ShopManager> {
   // Every way out of the organization view: hides it and its back control, shows the shop's own
   // back control again, and clears the view.
   void CloseOrganizationView();
+  // The seller page (ShopManagerSellers.cpp). The preview is left only through CloseCharacter:
+  // ChangeCharacter adds to the action button's actions without removing earlier ones.
+  void CharacteGenerate();
+  void ChangeCharacter(GameObject* character);
+  void BuyCharacter(GameObject* character);
+  void SelectCharacter(GameObject* character);
+  void CloseCharacter();
 
   static constexpr float kCardScale = 9.5f;
   static constexpr float kOrganizationCardScale = 9;
+  static constexpr float kCharacterCardScale = 9;
 
  private:
+  Text& CharacterButtonLabel() const;
+  SaveData& CharacterStore() const;
   void Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent);
   void GenerateOrganizations(TypeOrganization type, GameObject* parent);
 };

@@ -103,3 +103,15 @@ TEST_F(IdleFrameAllocationTest, InspectedProductTurning) {
   EXPECT_NE(copy.localRotation(), before) << "the copy turned";
   EXPECT_EQ(allocations, 0);
 }
+
+// Between the seller's stages (blinks at 4.4 and 8.8 s, the hands swaying until 20 s) the running
+// tweens move the figure without a new allocation; only the start of a stage makes its tweens.
+TEST_F(IdleFrameAllocationTest, SellerSwayingBetweenStages) {
+  Start("stocked_seller");
+  Run("wait 5");
+  Transform& hand =
+      *engine->scene()->Find("SellerStand")->transform().GetChild(0)->Find("Rig/Body/RightHand");
+  const Quaternion before = hand.rotation();
+  EXPECT_EQ(AllocationsIn(60), 0);
+  EXPECT_NE(hand.rotation(), before) << "the hand swayed";
+}

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "sellers/CharacterView.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/OrganizationGeneratItem.h"
@@ -22,7 +23,9 @@
 
 // The catalogue's scene with a shop: liquids A (no organization, 100), B (of "Guild", 50), C and D
 // (free), vape V (no organization, 300); a display, a money offer, the two sound objects (always
-// shown, so that only the record's switch can silence them), and a closed shop panel.
+// shown, so that only the record's switch can silence them), and a closed shop panel with its
+// seller page: a preview (a container and an action button with its label and money icon), the
+// two seller sounds, and a stand behind the counter where the seller view places the chosen one.
 class ShopFixture : public CatalogueFixture {
  protected:
   ShopFixture() {
@@ -141,6 +144,23 @@ class ShopFixture : public CatalogueFixture {
     view->SetActive(false);
     shop->itemView = view;
     BuildOrganizationView(s, panel, shop);
+
+    shop->characterCard = SellerCardTemplate(s);
+    GameObject* preview = panel->CreateChild("Preview");
+    shop->backCharacterPanel = preview;
+    shop->parentCharacterSpawn = preview->CreateChild("Spawn");
+    GameObject* action = preview->CreateChild("Action");
+    action->CreateChild("Label")->AddComponent<Text>();
+    shop->characterButton = action->AddComponent<Button>();
+    shop->iconMoney = action->CreateChild("Coin");
+    preview->SetActive(false);
+    shop->selectAudio = Sound(s, "SelectSeller");
+    shop->buyAudio = Sound(s, "BuySeller");
+    GameObject* stand = s.CreateObject("Stand");
+    shop->mainMenuCharacter = stand;
+    auto* seller = s.CreateObject("SellerView")->AddComponent<CharacterView>();
+    seller->load = catalogue;
+    seller->parentMain = stand;
   }
 
   // The organization view with its rows and contract button, both back controls, the card and row
@@ -171,14 +191,24 @@ class ShopFixture : public CatalogueFixture {
     shop->backButton = panel->CreateChild("Back");
     shop->secondBackButton = panel->CreateChild("OrganizationBack");
     shop->secondBackButton->SetActive(false);
-    auto sound = [&s](const char* name) {
-      auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
-      source->clip = name;
-      source->playOnAwake = false;
-      return source;
-    };
-    shop->clickPanel = sound("ClickPanel");
-    shop->clickContract = sound("ClickContract");
+    shop->clickPanel = Sound(s, "ClickPanel");
+    shop->clickContract = Sound(s, "ClickContract");
+  }
+
+  static AudioSource* Sound(Scene& s, const char* name) {
+    auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
+    source->clip = name;
+    source->playOnAwake = false;
+    return source;
+  }
+
+  // The root shows the seller's picture and takes the tap; the first child holds the text.
+  static GameObject* SellerCardTemplate(Scene& s) {
+    GameObject* card = s.CreateTemplate("SellerCard");
+    card->CreateChild("Text")->AddComponent<Text>();
+    card->AddComponent<Image>();
+    card->AddComponent<Button>();
+    return card;
   }
 
   static GameObject* CardTemplate(Scene& s) {

@@ -5,6 +5,7 @@
 #include "app/window/MenuSprites.h"
 #include "app/window/MiniGameSprites.h"
 #include "app/window/OrganizationSprites.h"
+#include "app/window/SellerCards.h"
 #include "render/SpriteAtlas.h"
 
 static Color Hex(unsigned rgb, float alpha = 1) {
@@ -276,4 +277,5 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   PaintOrganizationSprites(atlas);
   PaintMenuSprites(atlas);
   PaintMiniGameSprites(atlas);
+  PaintSellerCards(atlas);
 }
