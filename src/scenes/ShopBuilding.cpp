@@ -160,9 +160,10 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   shop->parentLiquidsOrg =
       CardRow(panel, "LiquidOrganizations", -320, 220, orgSpacing, orgOverhang);
   shop->parentVapesOrg = CardRow(panel, "VapeOrganizations", -560, 220, orgSpacing, orgOverhang);
-  BuildOrganizations(scene, panel, kPanelSize, shop, sound);
-  BuildItemView(panel, shop);
   BuildSellerPage(scene, panel, shop, sound);
+  BuildItemView(panel, shop);
+  // The organization view lies over every row, the sellers' included, and takes their taps.
+  BuildOrganizations(scene, panel, kPanelSize, shop, sound);
 
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;

@@ -34,6 +34,9 @@ class SellerRenderTest : public RenderFixture {
 
 TEST_F(SellerRenderTest, GesturesBehindTheCounterArePlainlyVisible) {
   Start("");  // a new game: the first seller stands behind the counter
+  // Out of the way without waiting, so the gestures keep their times from the scene's start.
+  ObjectAt("Canvas/LoadingScreen")->SetActive(false);
+  ObjectAt("Canvas/Training")->SetActive(false);
   const Color skin{0.945f, 0.78f, 0.63f, 1};  // Alex's
   WaitInTheRoom(1);
   const Picture idle = Shot("seller_idle");
@@ -65,7 +68,9 @@ TEST_F(SellerRenderTest, GesturesBehindTheCounterArePlainlyVisible) {
 
 TEST_F(SellerRenderTest, CardsShowPortraitsAndThePreviewTheTurningFigure) {
   Start("sellers");
-  Tap("Canvas/ShopButton");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
   Frames(30);
   const Picture cards = Shot("seller_cards");
   const Rect alex = BoxOf("Canvas/ShopPanel/Sellers/Content/#0");

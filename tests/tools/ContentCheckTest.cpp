@@ -216,9 +216,8 @@ static const BrokenCase kBrokenCases[] = {
     {"a mesh the renderer does not build, below the root",
      [](ContentFixture& c) {
        Json seller = c.Read(c.FirstAsset("MainSckins"));
-       seller["children"] =
-           Json::array({{{"name", "Hat"},
-                         {"components", {{{"type", "MeshRenderer"}, {"mesh", "zz_top_hat"}}}}}});
+       seller["children"].push_back(
+           {{"name", "Hat"}, {"components", {{{"type", "MeshRenderer"}, {"mesh", "zz_top_hat"}}}}});
        c.Write("Resources/MainSckins/ZzHat.json", seller);
        return Expected{Rule::Mesh, "Resources/MainSckins/ZzHat.json", "zz_top_hat"};
      }},
