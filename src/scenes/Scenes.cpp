@@ -2,13 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "scenes/BoundlyScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/SkyflitScene.h"
 #include "scenes/TestScene.h"
 #include "state/SaveData.h"
 #include "state/SaveJson.h"
 
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene("MainScene", BuildMainScene);
+  engine.RegisterScene("Skyflit", BuildSkyflitScene);
+  engine.RegisterScene("Boundly", BuildBoundlyScene);
   engine.RegisterScene("TestScene", BuildTestScene);
 }
 

@@ -22,7 +22,15 @@ static const std::set<std::string> kUsedKeys = {"StrikeContractLockuot",
                                                 "Close",
                                                 "Accept",
                                                 "Refuse",
-                                                "Language"};
+                                                "Language",
+                                                "Arcade_TapToStart",
+                                                "Arcade_Earnings",
+                                                "Arcade_Bonus",
+                                                "Arcade_PlayAgain",
+                                                "Arcade_Back",
+                                                "Skyflit_Hint",
+                                                "Boundly_Hint",
+                                                "Boundly_Score"};
 
 static std::filesystem::path LanguagesFolder() {
   return std::filesystem::path(MISTMARKET_ASSETS) / "Languages";

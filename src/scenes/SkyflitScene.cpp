@@ -1,0 +1,137 @@
+#include "scenes/SkyflitScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "minigames/Bird.h"
+#include "minigames/ManagerSkyflit.h"
+#include "minigames/PipeMove.h"
+#include "minigames/PipeSpawner.h"
+#include "scenes/ArcadeBuilding.h"
+#include "scenes/SceneBuilding.h"
+#include "state/SaveData.h"
+
+// The view is 12 units tall and 6.75 wide; pairs come in at x 4, just past the right edge.
+static constexpr float kCameraHalfHeight = 6;
+// A tap throws the droplet up at kFlapSpeed; under kGravity it rises about 1 unit and falls
+// back through the gap's middle in half a second, so ordinary tapping keeps it in a gap 3 tall.
+static constexpr float kGravity = -28;
+static constexpr float kFlapSpeed = 7.5f;
+// 4 units between pairs: 2 s to climb or drop from one gap to the next, 4.7 units at most.
+static constexpr float kPipeSpeed = 2;
+static constexpr float kFlyerX = -1.2f;
+static constexpr float kFlyerSize = 0.6f;
+// The body is a little smaller than the picture: a graze of the drawn edge is forgiven.
+static constexpr float kFlyerRadius = 0.45f;  // of its size
+static constexpr float kGapHeight = 3;
+// The pair's origin is above its gap, so that the spawner's heights (-1 to 3.7) put gaps
+// between -2.35 and 2.35, clear of the ground and the top.
+static constexpr float kGapBelowOrigin = 1.35f;
+static constexpr float kPipeWidth = 0.9f;
+static constexpr float kPipeLength = 10;
+static constexpr float kGroundTop = -5;
+static constexpr float kWorldWidth = 14;
+
+// A box tagged "Enemy" of the given size, centred at position.
+static GameObject* Obstacle(Scene& scene, GameObject* parent, const char* name, Vector3 position,
+                            Vector2 size, const char* sprite) {
+  GameObject* o = parent ? parent->CreateChild(name) : scene.CreateObject(name);
+  o->tag = "Enemy";
+  o->transform().SetLocalPosition(position);
+  o->transform().SetLocalScale({size.x, size.y, 1});
+  o->AddComponent<BoxCollider2D>();
+  if (sprite) o->AddComponent<SpriteRenderer>()->sprite = sprite;
+  return o;
+}
+
+static GameObject* BuildPipePair(Scene& scene) {
+  GameObject* pair = scene.CreateTemplate("PipePair");
+  pair->AddComponent<PipeMove>()->speed = kPipeSpeed;
+  const float gap = -kGapBelowOrigin;
+  const float reach = kGapHeight / 2 + kPipeLength / 2;
+  GameObject* top =
+      Obstacle(scene, pair, "Top", {0, gap + reach, 0}, {kPipeWidth, kPipeLength}, "skyflit_pipe");
+  top->GetComponent<SpriteRenderer>()->flipY = true;
+  Obstacle(scene, pair, "Bottom", {0, gap - reach, 0}, {kPipeWidth, kPipeLength}, "skyflit_pipe");
+  GameObject* score = pair->CreateChild("Gap");
+  score->tag = "Score";
+  score->transform().SetLocalPosition({0, gap, 0});
+  auto* trigger = score->AddComponent<BoxCollider2D>();
+  trigger->isTrigger = true;
+  trigger->size = {kPipeWidth / 2, kGapHeight};
+  return pair;
+}
+
+static void BuildBackdrop(Scene& scene) {
+  GameObject* backdrop = scene.CreateObject("Backdrop");
+  auto* wall = backdrop->AddComponent<SpriteRenderer>();
+  wall->sprite = "skyflit_backdrop";
+  wall->sortingOrder = -10;
+  backdrop->transform().SetLocalScale({kWorldWidth, 2 * kCameraHalfHeight, 1});
+}
+
+void BuildSkyflitScene(Scene& scene) {
+  BuildArcadeCamera(scene, kCameraHalfHeight);
+  scene.System<Physics2DWorld>().SetGravity({0, kGravity});
+  SaveData* store = BuildArcadeStore(scene);
+  BuildArcadeLanguages(scene);
+  const ArcadeAudio audio = BuildArcadeAudio(scene);
+  BuildBackdrop(scene);
+
+  const float groundHeight = kGroundTop + kCameraHalfHeight;
+  Obstacle(scene, nullptr, "Ground", {0, kGroundTop - groundHeight / 2, 0},
+           {kWorldWidth, groundHeight}, "skyflit_ground")
+      ->GetComponent<SpriteRenderer>()
+      ->sortingOrder = 5;
+  Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight + 0.5f, 0}, {kWorldWidth, 1}, nullptr);
+
+  GameObject* flyer = scene.CreateObject("Bird");
+  flyer->transform().SetLocalPosition({kFlyerX, 0.5f, 0});
+  flyer->transform().SetLocalScale({kFlyerSize, kFlyerSize, 1});
+  auto* look = flyer->AddComponent<SpriteRenderer>();
+  look->sprite = "skyflit_droplet";
+  look->sortingOrder = 10;
+  auto* body = flyer->AddComponent<Rigidbody2D>();
+  body->bodyType = RigidbodyType2D::Kinematic;  // waits in place until the start
+  body->freezeRotation = true;                  // the tilt is the game's, not the solver's
+  flyer->AddComponent<CircleCollider2D>()->radius = kFlyerRadius;
+  auto* bird = flyer->AddComponent<Bird>();
+  bird->force = kFlapSpeed;
+  bird->data = store;
+  bird->music = audio.music;
+  bird->sound = audio.sound;
+  bird->clickButton = ArcadeEffect(audio, "ClickButton", "click");
+  bird->audioClick = ArcadeEffect(audio, "Flap", "flap");
+  bird->soundWin = ArcadeEffect(audio, "Win", "win");
+
+  scene.CreateObject("PipeSpawner")->AddComponent<PipeSpawner>()->pipes = BuildPipePair(scene);
+  auto* manager = scene.CreateObject("ManagerSkyflit")->AddComponent<ManagerSkyflit>();
+
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* top = UiBox(canvas, "TopPanel", {0, 760}, {1080, 200});
+  Text* score = UiText(top, "Score", "0", {0, 0}, {600, 200});
+  score->fontSize = 120;
+  top->SetActive(false);
+  bird->topPanel = top;
+  bird->scoreText = score;
+
+  Button* start = FullScreenControl(canvas, "TapToStart");
+  UiText(start->gameObject(), "Title", "Skyflit", {0, 420}, {900, 140})->fontSize = 96;
+  LocalizedLabel(start->gameObject(), "Hint", "Skyflit_Hint", {0, -420}, {900, 100}, 48);
+  LocalizedLabel(start->gameObject(), "Prompt", "Arcade_TapToStart", {0, -540}, {900, 100}, 64);
+  start->onClick.AddPersistentListener(bird, [](Bird& b) { b.OnStartGame(); });
+  bird->tapToStart = start->gameObject();
+
+  const ArcadeResult result = BuildArcadeResult(canvas);
+  bird->wonPanel = result.panel;
+  bird->lastScore = result.earnings;
+  manager->adsView = result.adsView;
+  result.back->onClick.AddPersistentListener(manager, [](ManagerSkyflit& m) { m.MainScene(); });
+  result.playAgain->onClick.AddPersistentListener(manager,
+                                                  [](ManagerSkyflit& m) { m.RestartScene(); });
+}
