@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/picking/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
@@ -189,6 +190,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   opaque_.reserve(512);
   transparent_.reserve(128);
   uiMeshes_.reserve(32);
+  sprites_.reserve(256);
   quads_.reserve(static_cast<std::size_t>(kMaxQuads) * 4);
   batches_.reserve(256);
   glyphs_.reserve(1024);
@@ -263,6 +265,8 @@ void SceneRenderer::CollectWorld(const GameObject& o, const Matrix4& view) {
       AddMesh(o, *renderer, view, opaque_, transparent_);
     } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
       if (particles->isPlaying()) CollectParticles(o, *camera_);
+    } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+      sprites_.push_back({sprite, static_cast<int>(sprites_.size())});
     }
   }
   const Transform& t = o.transform();
@@ -306,6 +310,29 @@ void SceneRenderer::CollectParticles(const GameObject& object, const Camera& cam
     AddQuad(centre - r - u, centre + r - u, centre + r + u, centre - r + u, {0, 0, 1, 1}, color,
             kQuadKindSoft);
   }
+}
+
+// The sprites the walk found, by sorting order and then scene order, as quads in the world.
+void SceneRenderer::AddSprites() {
+  std::sort(sprites_.begin(), sprites_.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.order < b.order;
+  });
+  for (const SpriteDraw& d : sprites_) {
+    const SpriteRenderer& s = *d.renderer;
+    const SpriteAtlas::Region& r = SpriteFor(s.sprite);
+    const Matrix4 m = s.transform().localToWorldMatrix();
+    const auto corner = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
+    // The picture's rows run down, the sprite's y runs up.
+    Vector4 uv{r.u0, r.v1, r.u1, r.v0};
+    if (s.flipX) std::swap(uv.x, uv.z);
+    if (s.flipY) std::swap(uv.y, uv.w);
+    AddQuad(corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f), uv,
+            ToVector(s.color), kQuadKindSprite);
+  }
+  CloseBatch(nullptr, QuadLayer::Sprites);
+  stats_.sprites = static_cast<int>(sprites_.size());
 }
 
 void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProjection) {
@@ -389,7 +416,7 @@ void SceneRenderer::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 
   quads_.push_back({d.x, d.y, d.z, uv.x, uv.w, r, g, bl, al, kind});
 }
 
-void SceneRenderer::CloseBatch(const UiState* state, bool world) {
+void SceneRenderer::CloseBatch(const UiState* state, QuadLayer layer) {
   const int end = static_cast<int>(quads_.size() / 4);
   if (end == batchStart_) return;
   ScissorRect scissor;
@@ -405,14 +432,14 @@ void SceneRenderer::CloseBatch(const UiState* state, bool world) {
   }
   if (!batches_.empty()) {
     QuadBatch& last = batches_.back();
-    if (last.mesh < 0 && last.world == world && last.scissor == scissor &&
+    if (last.mesh < 0 && last.layer == layer && last.scissor == scissor &&
         last.first + last.count == batchStart_) {
       last.count += end - batchStart_;
       batchStart_ = end;
       return;
     }
   }
-  batches_.push_back({batchStart_, end - batchStart_, scissor, world, -1});
+  batches_.push_back({batchStart_, end - batchStart_, scissor, layer, -1});
   batchStart_ = end;
 }
 
@@ -501,11 +528,11 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
       if (!c->enabled()) continue;
       if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
         // A 3D object in the UI (the shop's product view): drawn where it stands in the order.
-        CloseBatch(&state, false);
+        CloseBatch(&state, QuadLayer::Ui);
         const std::size_t before = uiMeshes_.size();
         AddMesh(object, *renderer, Matrix4(1), uiMeshes_, uiMeshes_);
         if (uiMeshes_.size() > before)
-          batches_.push_back({batchStart_, 0, {}, false, static_cast<int>(before)});
+          batches_.push_back({batchStart_, 0, {}, QuadLayer::Ui, static_cast<int>(before)});
         continue;
       }
       const auto* graphic = dynamic_cast<const Graphic*>(c.get());
@@ -523,7 +550,7 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
     }
   }
   if (clips) {
-    CloseBatch(&state, false);
+    CloseBatch(&state, QuadLayer::Ui);
     state.clip = state.clipped ? Rect::Intersect(state.clip, screen) : screen;
     state.clipped = true;
   }
@@ -541,7 +568,7 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
       CollectUi(child, mine, state, scaleFactor, pressed);
     }
   }
-  if (clips) CloseBatch(&state, false);
+  if (clips) CloseBatch(&state, QuadLayer::Ui);
 }
 
 void SceneRenderer::CollectCanvas(Canvas& canvas, const Scene& scene) {
@@ -561,10 +588,10 @@ void SceneRenderer::CollectCanvas(Canvas& canvas, const Scene& scene) {
   for (int i = 0; i < root.transform().childCount(); ++i) {
     CollectUi(*root.transform().GetChild(i)->gameObject(), placement, state, scaleFactor, pressed);
   }
-  CloseBatch(&state, false);
+  CloseBatch(&state, QuadLayer::Ui);
 }
 
-void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
+void SceneRenderer::SubmitQuads(QuadLayer layer, const Matrix4& transform) {
   device_.Use(quadShader_);
   device_.SetUniform(quadTransform_, transform);
   device_.BindTexture(0, spriteTexture_);
@@ -572,7 +599,7 @@ void SceneRenderer::SubmitQuads(bool world, const Matrix4& transform) {
   device_.SetBlend(Blend::Alpha);
   bool quadsInUse = true;
   for (const QuadBatch& b : batches_) {
-    if (b.world != world) continue;
+    if (b.layer != layer) continue;
     if (b.mesh >= 0) {
       // Screen pixels with depth: nearer is smaller z, as in the world.
       const Matrix4 projection =
@@ -671,6 +698,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   opaque_.clear();
   transparent_.clear();
   uiMeshes_.clear();
+  sprites_.clear();
   stats_ = {};
   quads_.clear();
   batches_.clear();
@@ -693,7 +721,8 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     for (int i = 0; i < root.transform().childCount(); ++i) {
       CollectWorld(*root.transform().GetChild(i)->gameObject(), view);
     }
-    CloseBatch(nullptr, true);
+    CloseBatch(nullptr, QuadLayer::Particles);
+    AddSprites();
     DrawShadowMap(*camera);
   }
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
@@ -717,13 +746,15 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
   if (camera) {
     SubmitWorld(*camera, viewProjection);
+    device_.SetDepth(false, false);
+    SubmitQuads(QuadLayer::Sprites, viewProjection);
     device_.SetDepth(true, false);
-    SubmitQuads(true, viewProjection);
+    SubmitQuads(QuadLayer::Particles, viewProjection);
   }
   device_.ClearDepth();
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
-  SubmitQuads(false, ui);
+  SubmitQuads(QuadLayer::Ui, ui);
   stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
   stats_.quads = static_cast<int>(quads_.size() / 4);
   stats_.meshes += static_cast<int>(uiMeshes_.size());

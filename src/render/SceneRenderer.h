@@ -18,6 +18,7 @@ class Log;
 class MeshRenderer;
 class Scene;
 class Selectable;
+class SpriteRenderer;
 
 // The light of a 3D view: one directional key light and a two-tone ambient fill.
 struct Lighting {
@@ -32,10 +33,14 @@ struct FrameStats {
   int drawCalls = 0;
   int meshes = 0;
   int quads = 0;
+  int sprites = 0;
 };
 
-// Draws a scene of the engine: the main camera's view of every MeshRenderer and ParticleSystem,
-// then every root Canvas on top by sorting order, in hierarchy order within one. The walk fills
+// Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
+// ParticleSystem, then every root Canvas on top by sorting order, in hierarchy order within one.
+// Sprites lie over the meshes, by sorting order and then in scene order; each fills the unit
+// square about its object's origin in the object's XY plane, so its transform sets its place,
+// size (the scale), turn and depth. The walk fills
 // lists that keep their capacity, so a frame like the one before allocates nothing.
 class SceneRenderer {
  public:
@@ -66,12 +71,18 @@ class SceneRenderer {
     Vector3 emission;
     float depth;  // along the camera's view, for the order of see-through surfaces
   };
+  // Where a run of quads is drawn: over the world (UI), or in it.
+  enum class QuadLayer { Ui, Particles, Sprites };
   // A run of quads, or (mesh >= 0) a mesh that stands in the UI, in the order they are drawn.
   struct QuadBatch {
     int first, count;
     ScissorRect scissor;
-    bool world;     // drawn in the 3D view (particles), else over it (UI)
+    QuadLayer layer;
     int mesh = -1;  // index into uiMeshes_
+  };
+  struct SpriteDraw {
+    const SpriteRenderer* renderer;
+    int order;  // scene order, for equal sorting orders
   };
   // What a UI subtree inherits: its clip, its opacity and a press in progress.
   struct UiState {
@@ -93,14 +104,15 @@ class SceneRenderer {
   void AddText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
                Vector4 color, const UiState& state);
   void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color, float kind);
-  void CloseBatch(const UiState* state, bool world);
+  void CloseBatch(const UiState* state, QuadLayer layer);
+  void AddSprites();
   const MeshHandle& MeshFor(const std::string& name, bool& known);
   const SpriteAtlas::Region& SpriteFor(std::string_view name);
   void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
   void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
   void DrawShadowMap(const Camera& camera);
   void SubmitMesh(const MeshDraw& d);
-  void SubmitQuads(bool world, const Matrix4& transform);
+  void SubmitQuads(QuadLayer layer, const Matrix4& transform);
 
   GpuDevice& device_;
   Log& log_;
@@ -136,6 +148,7 @@ class SceneRenderer {
   std::set<std::string, std::less<>> reported_;  // unknown names, logged once each
 
   std::vector<MeshDraw> opaque_, transparent_, uiMeshes_;
+  std::vector<SpriteDraw> sprites_;
   const Camera* camera_ = nullptr;
   Matrix4 shift_{1};  // the view's shake, in clip space
   std::vector<QuadVertex> quads_;

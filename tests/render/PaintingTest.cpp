@@ -1,6 +1,7 @@
 // The pure parts of the window build: the letterbox and the painting of sprites.
 #include <gtest/gtest.h>
 
+#include "app/window/GameSprites.h"
 #include "app/window/ShakeVibration.h"
 #include "render/SpriteAtlas.h"
 #include "render/SpriteImage.h"
@@ -58,6 +59,20 @@ TEST(SpriteAtlas, KnowsWhatWasAddedAndRefusesWhatCannotFit) {
   const auto y = static_cast<std::size_t>(r->v0 * SpriteAtlas::kSize) + 8;
   EXPECT_EQ(atlas.pixels()[(y * SpriteAtlas::kSize + x) * 4 + 1], 255);
   EXPECT_FALSE(atlas.Add("huge", SpriteImage(SpriteAtlas::kSize + 1, 4)));
+}
+
+// The atlas packs in rows as tall as their tallest sprite: everything painted must still fit, with
+// room left for the product icons drawn at start-up.
+TEST(GameSprites, EveryPictureFitsWithRoomForTheIcons) {
+  SpriteAtlas atlas;
+  PaintGameSprites(atlas);
+  for (const char* name :
+       {"flag_tr_TR", "icon_money", "view_stand", "background", "ground", "jar", "jar_glass",
+        "jar_liquid", "flyer", "pipe", "coin", "circle", "ring", "obstacle"}) {
+    EXPECT_NE(atlas.Find(name), nullptr) << name;
+  }
+  for (int i = 0; i < 40; ++i)
+    EXPECT_TRUE(atlas.Reserve("icon" + std::to_string(i), 192, 192)) << i;
 }
 
 TEST(ShakeVibration, ShakesForAMomentThenStandsStill) {

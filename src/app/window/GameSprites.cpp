@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/window/MiniGameSprites.h"
 #include "render/SpriteAtlas.h"
 
 static Color Hex(unsigned rgb, float alpha = 1) {
@@ -270,4 +271,5 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("icon_back", BackArrow());
   atlas.Add("icon_put_back", PutBack());
   atlas.Add("view_stand", Stand(), 20);
+  PaintMiniGameSprites(atlas);
 }
