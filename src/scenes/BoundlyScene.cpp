@@ -26,12 +26,16 @@ static constexpr float kRingRadius = 2.8f;
 static constexpr float kRingDegreesPerStep = 3;
 // An obstacle crosses the ring in about 2.2 s: time to see it coming and turn away.
 static constexpr float kObstacleSpeed = 2.5f;
-static constexpr float kTokenSize = 0.6f;
+static constexpr float kTokenSize = 0.7f;
 static constexpr float kTokenRadius = 0.4f;  // of its size: a graze of the drawn edge is forgiven
 // Template units; a copy is scaled 3 in the container, so one unit is 0.03 world units.
 static constexpr float kDripSize = 20;
-static constexpr float kDropSize = 16;
+static constexpr float kDropSize = 18;
 static constexpr float kDropAboveDrip = 45;
+
+static constexpr Color kTokenColor{0.357f, 0.906f, 0.769f, 1};  // neon accent 1
+static constexpr Color kRingColor{0.957f, 0.933f, 1, 0.35f};
+static constexpr Color kBurstColor{1, 0.373f, 0.635f, 1};  // neon accent 2
 
 static GameObject* Part(GameObject* parent, const char* name, const char* tag, float y, float size,
                         const char* sprite) {
@@ -51,8 +55,8 @@ static GameObject* Part(GameObject* parent, const char* name, const char* tag, f
 static GameObject* ObstacleTemplate(Scene& scene, const char* name, bool drip, bool drop) {
   GameObject* t = scene.CreateTemplate(name);
   t->AddComponent<EnemyMove>()->speed = kObstacleSpeed;
-  if (drip) Part(t, "Drip", "Enemy", 0, kDripSize, "boundly_drip");
-  if (drop) Part(t, "Drop", "Score", drip ? kDropAboveDrip : 0, kDropSize, "boundly_drop");
+  if (drip) Part(t, "Drip", "Enemy", 0, kDripSize, "obstacle");
+  if (drop) Part(t, "Drop", "Score", drip ? kDropAboveDrip : 0, kDropSize, "coin");
   return t;
 }
 
@@ -62,13 +66,16 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
   circle->speed = kRingDegreesPerStep;
   GameObject* track = ring->CreateChild("Track");
   track->transform().SetLocalScale({2 * kRingRadius, 2 * kRingRadius, 1});
-  track->AddComponent<SpriteRenderer>()->sprite = "boundly_ring";
+  auto* drawn = track->AddComponent<SpriteRenderer>();
+  drawn->sprite = "ring";
+  drawn->color = kRingColor;
 
   GameObject* token = ring->CreateChild("Token");
   token->transform().SetLocalPosition({kRingRadius, 0, 0});
   token->transform().SetLocalScale({kTokenSize, kTokenSize, 1});
   auto* look = token->AddComponent<SpriteRenderer>();
-  look->sprite = "boundly_token";
+  look->sprite = "circle";
+  look->color = kTokenColor;
   look->sortingOrder = 10;
   // Moved by the ring, yet on a body of its own: only a moving body hears of the obstacles.
   auto* body = token->AddComponent<Rigidbody2D>();
@@ -81,7 +88,8 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
   GameObject* burst = token->CreateChild("Particals");
   burst->transform().SetLocalScale({2.5f, 2.5f, 1});
   auto* flash = burst->AddComponent<SpriteRenderer>();
-  flash->sprite = "boundly_burst";
+  flash->sprite = "ring";
+  flash->color = kBurstColor;
   flash->sortingOrder = 11;
   burst->SetActive(false);
   player->particals = burst;
@@ -91,6 +99,11 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
 
 void BuildBoundlyScene(Scene& scene) {
   BuildArcadeCamera(scene, kCameraHalfHeight);
+  GameObject* backdrop = scene.CreateObject("Backdrop");
+  backdrop->transform().SetLocalScale({2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight, 1});
+  auto* wall = backdrop->AddComponent<SpriteRenderer>();
+  wall->sprite = "background";
+  wall->sortingOrder = -10;
   SaveData* store = BuildArcadeStore(scene);
   BuildArcadeLanguages(scene);
   const ArcadeAudio audio = BuildArcadeAudio(scene);

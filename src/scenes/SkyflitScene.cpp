@@ -24,7 +24,7 @@ static constexpr float kFlapSpeed = 7.5f;
 // 4 units between pairs: 2 s to climb or drop from one gap to the next, 4.7 units at most.
 static constexpr float kPipeSpeed = 2;
 static constexpr float kFlyerX = -1.2f;
-static constexpr float kFlyerSize = 0.6f;
+static constexpr float kFlyerSize = 0.75f;
 // The body is a little smaller than the picture: a graze of the drawn edge is forgiven.
 static constexpr float kFlyerRadius = 0.45f;  // of its size
 static constexpr float kGapHeight = 3;
@@ -54,9 +54,9 @@ static GameObject* BuildPipePair(Scene& scene) {
   const float gap = -kGapBelowOrigin;
   const float reach = kGapHeight / 2 + kPipeLength / 2;
   GameObject* top =
-      Obstacle(scene, pair, "Top", {0, gap + reach, 0}, {kPipeWidth, kPipeLength}, "skyflit_pipe");
+      Obstacle(scene, pair, "Top", {0, gap + reach, 0}, {kPipeWidth, kPipeLength}, "pipe");
   top->GetComponent<SpriteRenderer>()->flipY = true;
-  Obstacle(scene, pair, "Bottom", {0, gap - reach, 0}, {kPipeWidth, kPipeLength}, "skyflit_pipe");
+  Obstacle(scene, pair, "Bottom", {0, gap - reach, 0}, {kPipeWidth, kPipeLength}, "pipe");
   GameObject* score = pair->CreateChild("Gap");
   score->tag = "Score";
   score->transform().SetLocalPosition({0, gap, 0});
@@ -69,7 +69,7 @@ static GameObject* BuildPipePair(Scene& scene) {
 static void BuildBackdrop(Scene& scene) {
   GameObject* backdrop = scene.CreateObject("Backdrop");
   auto* wall = backdrop->AddComponent<SpriteRenderer>();
-  wall->sprite = "skyflit_backdrop";
+  wall->sprite = "background";
   wall->sortingOrder = -10;
   backdrop->transform().SetLocalScale({kWorldWidth, 2 * kCameraHalfHeight, 1});
 }
@@ -84,7 +84,7 @@ void BuildSkyflitScene(Scene& scene) {
 
   const float groundHeight = kGroundTop + kCameraHalfHeight;
   Obstacle(scene, nullptr, "Ground", {0, kGroundTop - groundHeight / 2, 0},
-           {kWorldWidth, groundHeight}, "skyflit_ground")
+           {kWorldWidth, groundHeight}, "ground")
       ->GetComponent<SpriteRenderer>()
       ->sortingOrder = 5;
   Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight + 0.5f, 0}, {kWorldWidth, 1}, nullptr);
@@ -93,7 +93,7 @@ void BuildSkyflitScene(Scene& scene) {
   flyer->transform().SetLocalPosition({kFlyerX, 0.5f, 0});
   flyer->transform().SetLocalScale({kFlyerSize, kFlyerSize, 1});
   auto* look = flyer->AddComponent<SpriteRenderer>();
-  look->sprite = "skyflit_droplet";
+  look->sprite = "flyer";
   look->sortingOrder = 10;
   auto* body = flyer->AddComponent<Rigidbody2D>();
   body->bodyType = RigidbodyType2D::Kinematic;  // waits in place until the start
