@@ -18,7 +18,6 @@ static constexpr Color kDarkText{0.106f, 0.071f, 0.149f, 1};
 // The canvas is 1080 x 1920; controls at least 120 high, 24 apart.
 static const Vector2 kResultPanelSize{860, 1000};
 static const Vector2 kWideButton{640, 150};
-static const Vector2 kHalfButton{308, 150};
 
 SaveData* BuildArcadeStore(Scene& scene) {
   auto* store = scene.CreateObject("GameState")->AddComponent<SaveData>();

@@ -57,7 +57,10 @@ TEST_F(MiniGameReturnTest, TheCounterIsReadFromTheFileAndOddValuesAreSafe) {
 }
 
 TEST(MiniGameSoundSwitches, HideTheHoldersOfSwitchedOffSound) {
+  // The engine's routines log through the platform: it needs a log.
+  MemoryLog log;
   Platform platform;
+  platform.log = &log;
   Engine engine(platform);
   engine.RegisterScene("S", [](Scene&) {});
   engine.LoadSceneNow("S");
