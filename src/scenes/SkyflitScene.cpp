@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "minigames/BackdropScroll.h"
 #include "minigames/Bird.h"
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/PipeMove.h"
@@ -66,12 +67,20 @@ static GameObject* BuildPipePair(Scene& scene) {
   return pair;
 }
 
+// The shop's wall with its neon signs, drifting at a fifth of the pipes' speed.
 static void BuildBackdrop(Scene& scene) {
-  GameObject* backdrop = scene.CreateObject("Backdrop");
-  auto* wall = backdrop->AddComponent<SpriteRenderer>();
-  wall->sprite = "background";
-  wall->sortingOrder = -10;
-  backdrop->transform().SetLocalScale({kWorldWidth, 2 * kCameraHalfHeight, 1});
+  const float width = 2 * kCameraHalfHeight * 9 / 16 + 0.1f;  // a little over the view's width
+  for (int i = 0; i < 2; ++i) {
+    GameObject* strip = scene.CreateObject("Backdrop" + std::to_string(i));
+    strip->transform().SetLocalPosition({width * static_cast<float>(i), 0, 0});
+    strip->transform().SetLocalScale({width, 2 * kCameraHalfHeight, 1});
+    auto* wall = strip->AddComponent<SpriteRenderer>();
+    wall->sprite = "background";
+    wall->sortingOrder = -10;
+    auto* drift = strip->AddComponent<BackdropScroll>();
+    drift->speed = kPipeSpeed / 5;
+    drift->width = width;
+  }
 }
 
 void BuildSkyflitScene(Scene& scene) {
