@@ -59,6 +59,7 @@ TEST_F(ArcadePlayers, ADodgerTurningAwayFromNearObstaclesLastsThirtySeconds) {
   const Transform& token = player.transform();
   const double start = engine.time().time;
   constexpr float kHorizon = 0.6f, kReach = 0.7f;
+  constexpr int kHoldFrames = 6;  // a tap of a tenth of a second
   int waitFrames = 0;
   while (!player.isDead && engine.time().time - start < 120) {
     const bool clockwise = !circle.isClick;
@@ -66,7 +67,7 @@ TEST_F(ArcadePlayers, ADodgerTurningAwayFromNearObstaclesLastsThirtySeconds) {
       --waitFrames;
     } else if (FirstThreat(scene(), circle, token, clockwise, kHorizon, kReach) < kHorizon &&
                FirstThreat(scene(), circle, token, !clockwise, kHorizon, kReach) >= kHorizon) {
-      Tap();
+      Tap(kHoldFrames);  // the turn comes as the finger lifts
       waitFrames = 6;
       continue;
     }

@@ -52,10 +52,10 @@ class ArcadeFixture : public ::testing::Test {
     const double end = engine.time().time + s - 1e-9;
     while (engine.time().time < end) Frame();
   }
-  // A finger down in one frame and up in the next, at the screen's centre.
-  void Tap() {
+  // A finger down at the screen's centre, and up holdFrames later.
+  void Tap(int holdFrames = 1) {
     engine.input().Press(kCentre);
-    Frame();
+    for (int i = 0; i < holdFrames; ++i) Frame();
     engine.input().Release(kCentre);
     Frame();
   }
