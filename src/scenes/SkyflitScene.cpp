@@ -67,16 +67,21 @@ static GameObject* BuildPipePair(Scene& scene) {
   return pair;
 }
 
-// The shop's wall with its neon signs, drifting at a fifth of the pipes' speed.
+// The shop's wall, and nearer neon signs drifting at a fifth of the pipes' speed for depth.
 static void BuildBackdrop(Scene& scene) {
   const float width = 2 * kCameraHalfHeight * 9 / 16 + 0.1f;  // a little over the view's width
+  GameObject* wall = scene.CreateObject("Backdrop");
+  wall->transform().SetLocalScale({width, 2 * kCameraHalfHeight, 1});
+  auto* look = wall->AddComponent<SpriteRenderer>();
+  look->sprite = "background";
+  look->sortingOrder = -10;
   for (int i = 0; i < 2; ++i) {
-    GameObject* strip = scene.CreateObject("Backdrop" + std::to_string(i));
+    GameObject* strip = scene.CreateObject("Signs" + std::to_string(i));
     strip->transform().SetLocalPosition({width * static_cast<float>(i), 0, 0});
     strip->transform().SetLocalScale({width, 2 * kCameraHalfHeight, 1});
-    auto* wall = strip->AddComponent<SpriteRenderer>();
-    wall->sprite = "background";
-    wall->sortingOrder = -10;
+    auto* signs = strip->AddComponent<SpriteRenderer>();
+    signs->sprite = "neon_signs";
+    signs->sortingOrder = -9;
     auto* drift = strip->AddComponent<BackdropScroll>();
     drift->speed = kPipeSpeed / 5;
     drift->width = width;
