@@ -85,11 +85,11 @@ ArcadeResult BuildArcadeResult(GameObject* canvas) {
   r.earnings = UiText(r.panel, "Earnings", "+0", {0, 190}, {760, 160});
   r.earnings->fontSize = 120;
   r.earnings->color = kMoneyColor;
-  r.bonus = LabelledButton(r.panel, "BonusButton", "button_buy", "Arcade_Bonus", {0, -20},
+  r.bonus = LabelledButton(r.panel, "BonusButton", "button_buy", "MiniGame_Bonus", {0, -20},
                            kWideButton, true);
-  r.playAgain = LabelledButton(r.panel, "PlayAgainButton", "button", "Arcade_PlayAgain", {0, -200},
-                               kWideButton, true);
-  r.back = LabelledButton(r.panel, "BackButton", "button_back", "Arcade_Back", {0, -374},
+  r.playAgain = LabelledButton(r.panel, "PlayAgainButton", "button", "MiniGame_PlayAgain",
+                               {0, -200}, kWideButton, true);
+  r.back = LabelledButton(r.panel, "BackButton", "button_back", "MiniGame_Back", {0, -374},
                           kWideButton, false);
   r.panel->SetActive(false);
   // Until the advert service draws it, the view is a plain hidden object over the result.

@@ -13,6 +13,7 @@
 #include "scenes/DisplayBuilding.h"
 #include "scenes/EventBuilding.h"
 #include "scenes/LanguagePanelBuilding.h"
+#include "scenes/NewGame.h"
 #include "scenes/RoomBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/ShopBuilding.h"
@@ -24,7 +25,6 @@
 #include "state/SaveData.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr int kStartingMoney = 300;   // the cheapest bottles cost 100 and 250
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 // The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
 // about half a slot's width, a vape to most of it.
@@ -65,11 +65,7 @@ void BuildMainScene(Scene& scene) {
   // The store loads the record before the catalogue rebuilds the shelves from it.
   GameObject* game = scene.CreateObject("GameState");
   auto* store = game->AddComponent<SaveData>();
-  // A new player can buy a first bottle at once, and hears and feels the game.
-  store->startingRecord.money = kStartingMoney;
-  store->startingRecord.sound = true;
-  store->startingRecord.music = true;
-  store->startingRecord.vibration = true;
+  store->startingRecord = NewGameRecord();
   auto* catalogue = game->AddComponent<Load>();
   catalogue->contentTypes = &ContentTypes();
   catalogue->onShelfCopy = &SelectItemOnMain::MarkOnShelf;

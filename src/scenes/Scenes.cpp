@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "scenes/BoundlyScene.h"
+#include "scenes/ClickerScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SkyflitScene.h"
 #include "scenes/TestScene.h"
@@ -11,6 +12,7 @@
 
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene("MainScene", BuildMainScene);
+  engine.RegisterScene("ClickerScene", BuildClickerScene);
   engine.RegisterScene("Skyflit", BuildSkyflitScene);
   engine.RegisterScene("Boundly", BuildBoundlyScene);
   engine.RegisterScene("TestScene", BuildTestScene);

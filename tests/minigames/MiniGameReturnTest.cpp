@@ -57,8 +57,7 @@ TEST_F(MiniGameReturnTest, TheCounterIsReadFromTheFileAndOddValuesAreSafe) {
 }
 
 TEST(MiniGameSoundSwitches, HideTheHoldersOfSwitchedOffSound) {
-  // The engine's routines log through the platform: it needs a log.
-  MemoryLog log;
+  MemoryLog log;  // a scene needs one
   Platform platform;
   platform.log = &log;
   Engine engine(platform);

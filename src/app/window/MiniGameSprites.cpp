@@ -23,16 +23,13 @@ static const Color kAccent2 = Hex(0xFF5FA2);
 static const Color kMoney = Hex(0xFFC83D);
 static const Color kLight = Hex(0xF4EEFF);
 
-// The wall at dusk behind a 2D game: darker towards the floor, with faint neon lines of signs.
+// The wall at dusk behind a 2D game, darker towards the floor: plain, as it is shown stretched.
 static SpriteImage Background() {
   SpriteImage b(72, 128);
   for (int y = 0; y < 128; ++y) {
     b.FillRoundedRect(0, static_cast<float>(y), 72, 1, 0,
                       Mix(kWall, kNight, static_cast<float>(y) / 127.0f));
   }
-  b.StrokeRoundedRect(8, 20, 24, 12, 4, 1, Hex(0x5BE7C4, 0.35f));
-  b.StrokeRoundedRect(42, 44, 22, 22, 11, 1, Hex(0xFF5FA2, 0.35f));
-  b.StrokeLine({12, 76}, {34, 76}, 1, Hex(0xFF5FA2, 0.25f));
   return b;
 }
 

@@ -7,9 +7,11 @@
 
 class Scene;
 
-// A flat picture in a 2D scene, drawn once there is a renderer; headless, it only holds its
-// settings. Higher sortingOrder draws later (on top); equal orders draw in scene order. A disabled
-// renderer, or one on an inactive object, is not drawn.
+// A flat picture in a 2D scene, drawn by the window build's renderer; headless, it only holds its
+// settings. The picture fills the unit square about its object's origin in the object's XY plane,
+// so the transform gives its place, size (the scale: 1 x 1 is one world unit square), turn and
+// mirror; the colour tints it. Higher sortingOrder draws later (on top); equal orders draw in
+// scene order. A disabled renderer, or one on an inactive object, is not drawn.
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
  public:
   std::string sprite;  // the sprite's name

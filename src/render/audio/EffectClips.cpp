@@ -114,6 +114,16 @@ static void Countdown(Track& t) {
   t.Add(0, Tone{.frequency = 880, .seconds = 0.12, .attack = 0.002, .decay = 0.05});
 }
 
+// A drop of liquid: a short blip that rises, for each tap that fills the jar.
+static void Drop(Track& t) {
+  t.Add(0, Tone{.frequency = 380,
+                .frequencyEnd = 900,
+                .seconds = 0.06,
+                .attack = 0.002,
+                .decay = 0.02,
+                .wave = Wave::Soft});
+}
+
 static void Knock(Track& t) {
   t.Add(0, Tone{.frequency = 320, .seconds = 0.12, .attack = 0.001, .decay = 0.02});
   t.Add(0, Tone{.frequency = 560, .seconds = 0.08, .attack = 0.001, .decay = 0.012, .level = 0.6});
@@ -143,6 +153,7 @@ static constexpr ClipRecipe kEffects[] = {
     {"lose", 1.1, false, kEffectPeak, Lose},
     {"countdown", 0.13, false, 0.2, Countdown},
     {"knock", 0.13, false, 0.22, Knock},
+    {"tap", 0.06, false, 0.18, Drop},
     {"puff", 1.2, false, 0.15, Puff},
 };
 

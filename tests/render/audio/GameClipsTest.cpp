@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "render/audio/SoundClips.h"
-#include "scenes/MainScene.h"
+#include "scenes/Scenes.h"
 #include "support/TestPlatform.h"
 
 // The clips of every sound source in the content's product models.
@@ -26,19 +26,21 @@ static void ContentClips(const nlohmann::ordered_json& json, std::set<std::strin
   }
 }
 
-TEST(GameClips, EveryClipTheMainSceneAndTheContentNameHasASound) {
+TEST(GameClips, EveryClipTheScenesAndTheContentNameHasASound) {
   TestPlatform tp({.assetsDir = MISTMARKET_ASSETS});
   Engine engine(tp.platform());
-  engine.RegisterScene("MainScene", BuildMainScene);
-  engine.LoadSceneNow("MainScene");
-
+  RegisterScenes(engine);
   std::set<std::string> clips;
-  engine.scene()->ForEachActive([&](GameObject& o) {
-    for (AudioSource* source : o.GetComponentsInChildren<AudioSource>(true))
-      clips.insert(source->clip);
-    return true;
-  });
-  EXPECT_TRUE(clips.count("music")) << "the scene's sources were found";
+  for (const char* name : {"MainScene", "ClickerScene"}) {
+    ASSERT_TRUE(engine.LoadSceneNow(name));
+    engine.scene()->ForEachActive([&](GameObject& o) {
+      for (AudioSource* source : o.GetComponentsInChildren<AudioSource>(true))
+        clips.insert(source->clip);
+      return true;
+    });
+  }
+  EXPECT_TRUE(clips.count("music")) << "the main scene's sources were found";
+  EXPECT_TRUE(clips.count("tap")) << "the clicker's sources were found";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            std::filesystem::path(MISTMARKET_ASSETS) / "Resources")) {
     if (entry.path().extension() != ".json") continue;

@@ -1,0 +1,125 @@
+#include "scenes/ClickerScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/LocalizedText.h"
+#include "minigames/ClickerManager.h"
+#include "minigames/Jar.h"
+#include "scenes/MiniGameBuilding.h"
+#include "scenes/SceneBuilding.h"
+
+// The jars, each winnable by a steady 8 taps a second with about three seconds to spare: 42, 52
+// and 64 taps (counted in single precision, the first tap and the winning one included) take
+// 5.1, 6.4 and 7.9 seconds.
+struct JarKind {
+  const char* name;
+  Vector2 size;  // world units
+  Color liquid;
+  float step;
+  float seconds;
+};
+static const JarKind kJars[] = {
+    {"SmallJar", {3.6f, 4.8f}, {1.0f, 0.373f, 0.635f, 1}, 0.025f, 8},
+    {"ClassicJar", {4.5f, 6.0f}, {0.357f, 0.906f, 0.769f, 1}, 0.02f, 10},
+    {"BigJar", {5.4f, 7.2f}, {1.0f, 0.784f, 0.239f, 1}, 0.016f, 11},
+};
+// The glass's inside, as parts of the jar sprite's box (from its painting).
+static constexpr float kInsideWidth = 0.79f;
+static constexpr float kInsideBottom = 0.0625f;
+static constexpr float kInsideHeight = 0.78f;
+// The jars stand on the counter at the world's origin, a little below the screen's middle, with
+// the countdown above them.
+static constexpr float kCameraHeight = 3;
+static const Color kLight{0.957f, 0.933f, 1.0f, 1};
+static const Color kCounterFront{0.12f, 0.26f, 0.30f, 1};
+
+static SpriteRenderer* AddSprite(GameObject* parent, const char* name, const char* sprite,
+                                 Vector2 position, Vector2 scale, int order,
+                                 Color color = {1, 1, 1, 1}) {
+  GameObject* o = parent->CreateChild(name);
+  o->transform().SetLocalPosition({position.x, position.y, 0});
+  o->transform().SetLocalScale({scale.x, scale.y, 1});
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->sprite = sprite;
+  s->sortingOrder = order;
+  s->color = color;
+  return s;
+}
+
+// A jar standing on its origin: the glass, the liquid rising from the glass's bottom (its root's
+// vertical scale is the level), and the outline in front.
+static GameObject* BuildJarTemplate(Scene& scene, const JarKind& kind) {
+  GameObject* root = scene.CreateTemplate(kind.name);
+  const Vector2 size = kind.size;
+  AddSprite(root, "Glass", "jar_glass", {0, size.y / 2}, size, 0);
+  GameObject* liquid = root->CreateChild("Liquid");
+  liquid->transform().SetLocalPosition({0, size.y * kInsideBottom, 0});
+  const float inside = size.y * kInsideHeight;
+  AddSprite(liquid, "Fill", "jar_liquid", {0, inside / 2}, {size.x * kInsideWidth, inside}, 1,
+            kind.liquid);
+  AddSprite(root, "Front", "jar", {0, size.y / 2}, size, 2);
+  auto* jar = root->AddComponent<Jar>();
+  jar->liquids = liquid;
+  jar->step = kind.step;
+  jar->timer = kind.seconds;
+  return root;
+}
+
+static void BuildRoom(Scene& scene) {
+  GameObject* room = scene.CreateObject("Room");
+  AddSprite(room, "Backdrop", "background", {0, kCameraHeight}, {10.8f, 19.2f}, -10);
+  AddSprite(room, "Counter", "ground", {0, -0.6f}, {10.8f, 1.2f}, -5);
+  AddSprite(room, "CounterFront", "", {0, -4.2f}, {10.8f, 6.0f}, -5, kCounterFront);
+}
+
+void BuildClickerScene(Scene& scene) {
+  const MiniGameFrame frame = BuildMiniGameFrame(scene, {0, kCameraHeight});
+  BuildRoom(scene);
+  GameObject* jarPlace = scene.CreateObject("JarPlace");
+
+  auto* clicker = scene.CreateObject("ClickerManager")->AddComponent<ClickerManager>();
+  for (const JarKind& kind : kJars) clicker->jars.push_back(BuildJarTemplate(scene, kind));
+  clicker->parentJar = jarPlace;
+  clicker->music = frame.music;
+  clicker->sound = frame.sound;
+  clicker->adsView = frame.adsView;
+  clicker->clickButton = AddEffect(frame, "StartSound", "countdown");
+  clicker->clickAudio = AddEffect(frame, "TapSound", "tap");
+  clicker->soundWin = AddEffect(frame, "WinSound", "win");
+  clicker->soundLose = AddEffect(frame, "LoseSound", "lose");
+
+  // The whole screen takes the taps; the result screens open over it.
+  Image* tapArea = UiImage(frame.canvas, "TapButton", "", {0, 0}, {0, 0});
+  tapArea->gameObject()->GetComponent<RectTransform>()->FillParent();
+  tapArea->color = {0, 0, 0, 0};
+  clicker->button = tapArea->gameObject()->AddComponent<Button>();
+  clicker->button->onClick.AddPersistentListener(clicker, [](ClickerManager& c) { c.OnClicked(); });
+
+  Text* timer = UiText(frame.canvas, "TimerText", "", {0, 700}, {800, 240});
+  timer->fontSize = 160;
+  timer->color = kLight;
+  timer->gameObject()->SetActive(false);
+  clicker->timerText = timer;
+  Text* prompt = UiText(frame.canvas, "TextToStart", "", {0, -560}, {900, 200});
+  prompt->fontSize = 56;
+  prompt->color = kLight;
+  prompt->gameObject()->AddComponent<LocalizedText>()->key = "Clicker_TapToStart";
+  clicker->textToStart = prompt->gameObject();
+
+  const ResultScreen won = BuildResultScreen(frame, "WonPanel", "Clicker_Won", true);
+  const ResultScreen lost = BuildResultScreen(frame, "LosePanel", "Clicker_Lost", false);
+  clicker->wonPanel = won.panel;
+  clicker->losePanel = lost.panel;
+  clicker->countMoneyText = won.earnings;
+  for (const ResultScreen* screen : {&won, &lost}) {
+    screen->backButton->onClick.AddPersistentListener(clicker,
+                                                      [](ClickerManager& c) { c.LoadMainMenu(); });
+    screen->playAgainButton->onClick.AddPersistentListener(
+        clicker, [](ClickerManager& c) { c.RestartScene(); });
+  }
+}
