@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/picking/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "minigames/Player.h"
 #include "minigames/SpawnEnemy.h"
 #include "scenes/ArcadeBuilding.h"
+#include "scenes/MiniGameBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -98,29 +100,27 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
 }
 
 void BuildBoundlyScene(Scene& scene) {
-  BuildArcadeCamera(scene, kCameraHalfHeight);
+  const MiniGameFrame frame = BuildMiniGameFrame(scene);
+  frame.camera->orthographicSize = kCameraHalfHeight;
   GameObject* backdrop = scene.CreateObject("Backdrop");
   backdrop->transform().SetLocalScale({2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight, 1});
   auto* wall = backdrop->AddComponent<SpriteRenderer>();
   wall->sprite = "background";
   wall->sortingOrder = -10;
-  SaveData* store = BuildArcadeStore(scene);
-  BuildArcadeLanguages(scene);
-  const ArcadeAudio audio = BuildArcadeAudio(scene);
 
   auto* manager = scene.CreateObject("ButtonManager")->AddComponent<ButtonManager>();
-  manager->music = audio.music;
-  manager->sound = audio.sound;
+  manager->music = frame.music;
+  manager->sound = frame.sound;
 
   CircleController* circle = nullptr;
   Player* player = BuildRing(scene, circle);
-  player->data = store;
-  player->hitPlatform = ArcadeEffect(audio, "Hit", "hit");
-  player->getCoin = ArcadeEffect(audio, "Coin", "coin");
-  player->loseGame = ArcadeEffect(audio, "Lose", "lose");
-  circle->clickButton = ArcadeEffect(audio, "ClickButton", "click");
-  circle->clickGame = ArcadeEffect(audio, "Turn", "click");
-  circle->backgroundMusic = audio.track;
+  player->data = frame.store;
+  player->hitPlatform = AddEffect(frame, "Hit", "hit");
+  player->getCoin = AddEffect(frame, "Coin", "coin");
+  player->loseGame = AddEffect(frame, "Lose", "lose");
+  circle->clickButton = AddEffect(frame, "ClickButton", "click");
+  circle->clickGame = AddEffect(frame, "Turn", "click");
+  circle->backgroundMusic = frame.music->GetComponent<AudioSource>();
 
   GameObject* obstacles = scene.CreateObject("Obstacles");
   obstacles->transform().SetLocalScale({kContainerScale, kContainerScale, kContainerScale});
@@ -130,8 +130,7 @@ void BuildBoundlyScene(Scene& scene) {
                      ObstacleTemplate(scene, "Drop", false, true),
                      ObstacleTemplate(scene, "DripAndDrop", true, true)};
 
-  GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = frame.canvas;
   Button* turn = FullScreenControl(canvas, "TapControl");
   turn->onClick.AddPersistentListener(circle, [](CircleController& c) { c.ChangeSides(); });
 
@@ -149,11 +148,12 @@ void BuildBoundlyScene(Scene& scene) {
   start->onClick.AddPersistentListener(circle, [](CircleController& c) { c.OnFirstClick(); });
   circle->tapPanel = start->gameObject();
 
-  const ArcadeResult result = BuildArcadeResult(canvas);
+  const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
   player->winPanel = result.panel;
   player->winPanelScore = result.earnings;
-  manager->adsView = result.adsView;
-  result.back->onClick.AddPersistentListener(manager, [](ButtonManager& m) { m.MainScene(); });
-  result.playAgain->onClick.AddPersistentListener(manager,
-                                                  [](ButtonManager& m) { m.RestartScene(); });
+  manager->adsView = frame.adsView;
+  result.backButton->onClick.AddPersistentListener(manager,
+                                                   [](ButtonManager& m) { m.MainScene(); });
+  result.playAgainButton->onClick.AddPersistentListener(manager,
+                                                        [](ButtonManager& m) { m.RestartScene(); });
 }

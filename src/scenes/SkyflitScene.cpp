@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/picking/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "minigames/PipeMove.h"
 #include "minigames/PipeSpawner.h"
 #include "scenes/ArcadeBuilding.h"
+#include "scenes/MiniGameBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -89,11 +91,9 @@ static void BuildBackdrop(Scene& scene) {
 }
 
 void BuildSkyflitScene(Scene& scene) {
-  BuildArcadeCamera(scene, kCameraHalfHeight);
+  const MiniGameFrame frame = BuildMiniGameFrame(scene);
+  frame.camera->orthographicSize = kCameraHalfHeight;
   scene.System<Physics2DWorld>().SetGravity({0, kGravity});
-  SaveData* store = BuildArcadeStore(scene);
-  BuildArcadeLanguages(scene);
-  const ArcadeAudio audio = BuildArcadeAudio(scene);
   BuildBackdrop(scene);
 
   const float groundHeight = kGroundTop + kCameraHalfHeight;
@@ -115,18 +115,17 @@ void BuildSkyflitScene(Scene& scene) {
   flyer->AddComponent<CircleCollider2D>()->radius = kFlyerRadius;
   auto* bird = flyer->AddComponent<Bird>();
   bird->force = kFlapSpeed;
-  bird->data = store;
-  bird->music = audio.music;
-  bird->sound = audio.sound;
-  bird->clickButton = ArcadeEffect(audio, "ClickButton", "click");
-  bird->audioClick = ArcadeEffect(audio, "Flap", "flap");
-  bird->soundWin = ArcadeEffect(audio, "Win", "win");
+  bird->data = frame.store;
+  bird->music = frame.music;
+  bird->sound = frame.sound;
+  bird->clickButton = AddEffect(frame, "ClickButton", "click");
+  bird->audioClick = AddEffect(frame, "Flap", "flap");
+  bird->soundWin = AddEffect(frame, "Win", "win");
 
   scene.CreateObject("PipeSpawner")->AddComponent<PipeSpawner>()->pipes = BuildPipePair(scene);
   auto* manager = scene.CreateObject("ManagerSkyflit")->AddComponent<ManagerSkyflit>();
 
-  GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  GameObject* canvas = frame.canvas;
   GameObject* top = UiBox(canvas, "TopPanel", {0, 760}, {1080, 200});
   Text* score = UiText(top, "Score", "0", {0, 0}, {600, 200});
   score->fontSize = 120;
@@ -141,11 +140,12 @@ void BuildSkyflitScene(Scene& scene) {
   start->onClick.AddPersistentListener(bird, [](Bird& b) { b.OnStartGame(); });
   bird->tapToStart = start->gameObject();
 
-  const ArcadeResult result = BuildArcadeResult(canvas);
+  const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
   bird->wonPanel = result.panel;
   bird->lastScore = result.earnings;
-  manager->adsView = result.adsView;
-  result.back->onClick.AddPersistentListener(manager, [](ManagerSkyflit& m) { m.MainScene(); });
-  result.playAgain->onClick.AddPersistentListener(manager,
-                                                  [](ManagerSkyflit& m) { m.RestartScene(); });
+  manager->adsView = frame.adsView;
+  result.backButton->onClick.AddPersistentListener(manager,
+                                                   [](ManagerSkyflit& m) { m.MainScene(); });
+  result.playAgainButton->onClick.AddPersistentListener(
+      manager, [](ManagerSkyflit& m) { m.RestartScene(); });
 }

@@ -115,7 +115,7 @@ TEST_F(BoundlyTest, FourDropsPayFortyAndNothingCountsAfterTheHit) {
     Frame();
     EXPECT_TRUE(late) << "a drop after the hit stays";
     Seconds(2.05);
-    EXPECT_EQ(Label("Canvas/WonPanel/Earnings").text, "+40");
+    EXPECT_EQ(Label("Canvas/WonPanel/Window/Earnings").text, "+40");
     EXPECT_FALSE(Object("Canvas/TextPanel/Score").activeSelf());
     EXPECT_FALSE(Object("Canvas/TextPanel/Caption").activeSelf());
     const float played = The<CircleController>().time;
@@ -153,7 +153,7 @@ TEST_F(BoundlyTest, PlayAgainLoadsBoundlyAndBackLoadsTheMainScene) {
     The<Player>().OnDead();
     Seconds(2.1);
     const Vector2 at =
-        *scene().ScreenPointOf(Object((std::string("Canvas/WonPanel/") + control).c_str()));
+        *scene().ScreenPointOf(Object((std::string("Canvas/WonPanel/Window/") + control).c_str()));
     engine.input().Press(at);
     Frame();
     engine.input().Release(at);

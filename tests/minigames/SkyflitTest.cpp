@@ -35,7 +35,7 @@ TEST_F(SkyflitTest, AFlightPaysTenAGapAndKeepsTheBestRun) {
     Tap();
     ASSERT_EQ(Fly(*this, c.gaps, 60), c.gaps);
     EXPECT_EQ(Label("Canvas/TopPanel/Score").text, std::to_string(10 * c.gaps));
-    EXPECT_EQ(Label("Canvas/WonPanel/Earnings").text, "+" + std::to_string(10 * c.gaps));
+    EXPECT_EQ(Label("Canvas/WonPanel/Window/Earnings").text, "+" + std::to_string(10 * c.gaps));
     EXPECT_TRUE(Object("Canvas/WonPanel").activeSelf());
     EXPECT_FALSE(Object("Canvas/TopPanel").activeSelf());
     EXPECT_EQ(The<ManagerSkyflit>().money, 10 * c.gaps);

@@ -47,12 +47,14 @@ TEST_F(ArcadeRenderTest, SkyflitInPlayAndOnItsResult) {
   Wait(4);  // no more taps: the droplet falls to the ground
   ASSERT_FALSE(scene().FindObjectOfType<Bird>());
   const Picture result = Shot("skyflit_result");
-  EXPECT_GT(CountPixels(result, BoxOf("Canvas/WonPanel/Earnings"),
+  EXPECT_GT(CountPixels(result, BoxOf("Canvas/WonPanel/Window/Earnings"),
                         [](Color c) { return Distance(c, kMoney) < 0.15f; }),
             50)
       << "the earnings in the money colour";
   for (const char* control : {"BackButton", "PlayAgainButton", "BonusButton"}) {
-    EXPECT_GT(ColourVariety(result, BoxOf(std::string("Canvas/WonPanel/") + control + "/Label")), 2)
+    EXPECT_GT(
+        ColourVariety(result, BoxOf(std::string("Canvas/WonPanel/Window/") + control + "/Label")),
+        2)
         << control;
   }
 }
@@ -73,7 +75,7 @@ TEST_F(ArcadeRenderTest, BoundlyInPlayAndOnItsResult) {
   Wait(2.1);
   const Picture result = Shot("boundly_result");
   EXPECT_FALSE(Shows(result, "Circle/Token", kAccent1)) << "the token vanished at the hit";
-  EXPECT_GT(CountPixels(result, BoxOf("Canvas/WonPanel/Earnings"),
+  EXPECT_GT(CountPixels(result, BoxOf("Canvas/WonPanel/Window/Earnings"),
                         [](Color c) { return Distance(c, kMoney) < 0.15f; }),
             50);
 }
