@@ -9,6 +9,7 @@
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Text.h"
 #include "minigames/CircleController.h"
+#include "minigames/PickupPulse.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
 
@@ -35,6 +36,7 @@ void Player::OnTriggerEnter2D(Collider2D* other) {
     OnDead();
   } else if (touched.CompareTag("Score")) {
     if (getCoin) getCoin->Play();
+    if (auto* pulse = gameObject()->GetComponent<PickupPulse>()) pulse->Play();
     scene()->Destroy(&touched);
     score = AddSaturated(score, kMoneyPerPickup);
     realScore = AddSaturated(realScore, 1);

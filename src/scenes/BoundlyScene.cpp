@@ -11,6 +11,8 @@
 #include "minigames/ButtonManager.h"
 #include "minigames/CircleController.h"
 #include "minigames/EnemyMove.h"
+#include "minigames/HitBurst.h"
+#include "minigames/PickupPulse.h"
 #include "minigames/Player.h"
 #include "minigames/SpawnEnemy.h"
 #include "scenes/ArcadeBuilding.h"
@@ -87,8 +89,9 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
   collider->isTrigger = true;
   collider->radius = kTokenRadius;
   auto* player = token->AddComponent<Player>();
+  token->AddComponent<PickupPulse>();
   GameObject* burst = token->CreateChild("Particals");
-  burst->transform().SetLocalScale({2.5f, 2.5f, 1});
+  burst->AddComponent<HitBurst>();
   auto* flash = burst->AddComponent<SpriteRenderer>();
   flash->sprite = "ring";
   flash->color = kBurstColor;

@@ -105,8 +105,11 @@ TEST_F(BoundlyTest, FourDropsPayFortyAndNothingCountsAfterTheHit) {
     OnlyDrops();
     Tap();
     Player& player = The<Player>();
+    const float rest = player.transform().localScale().x;
     for (int i = 0; i < 4; ++i) player.OnTriggerEnter2D(Part("Drop", "Drop"));
     EXPECT_EQ(Label("Canvas/TextPanel/Score").text, "4");
+    Frame();
+    EXPECT_GT(player.transform().localScale().x, rest) << "the token swells at a pickup";
     // In the order the physics reports one step: the hit, then what it no longer counts.
     player.OnTriggerEnter2D(Part("Drip", "Drip"));
     Ref<Collider2D> late = Part("DripAndDrop", "Drop");
@@ -116,6 +119,7 @@ TEST_F(BoundlyTest, FourDropsPayFortyAndNothingCountsAfterTheHit) {
     EXPECT_TRUE(late) << "a drop after the hit stays";
     Seconds(2.05);
     EXPECT_EQ(Label("Canvas/WonPanel/Window/Earnings").text, "+40");
+    EXPECT_EQ(player.transform().localScale().x, rest) << "and comes back to its size";
     EXPECT_FALSE(Object("Canvas/TextPanel/Score").activeSelf());
     EXPECT_FALSE(Object("Canvas/TextPanel/Caption").activeSelf());
     const float played = The<CircleController>().time;
