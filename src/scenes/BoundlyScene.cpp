@@ -30,12 +30,14 @@ static constexpr float kRingRadius = 2.8f;
 static constexpr float kRingDegreesPerStep = 3;
 // An obstacle crosses the ring in about 2.2 s: time to see it coming and turn away.
 static constexpr float kObstacleSpeed = 2.5f;
-static constexpr float kTokenSize = 0.7f;
-static constexpr float kTokenRadius = 0.4f;  // of its size: a graze of the drawn edge is forgiven
+static constexpr float kTokenSize = 0.8f;
+static constexpr float kTokenRadius = 0.36f;  // of its size: a graze of the drawn edge is forgiven
 // Template units; a copy is scaled 3 in the container, so one unit is 0.03 world units.
-static constexpr float kDripSize = 20;
-static constexpr float kDropSize = 18;
-static constexpr float kDropAboveDrip = 45;
+static constexpr float kDripSize = 26;
+static constexpr float kDropSize = 20;
+static constexpr float kDropAboveDrip = 50;
+// Of a part's size: the drip tip's narrow top and the drop's rim are forgiven.
+static constexpr float kPartRadius = 0.4f;
 
 static constexpr Color kTokenColor{0.357f, 0.906f, 0.769f, 1};  // neon accent 1
 static constexpr Color kRingColor{0.957f, 0.933f, 1, 0.35f};
@@ -52,7 +54,7 @@ static GameObject* Part(GameObject* parent, const char* name, const char* tag, f
   look->sortingOrder = 5;
   auto* collider = part->AddComponent<CircleCollider2D>();
   collider->isTrigger = true;
-  collider->radius = 0.45f;
+  collider->radius = kPartRadius;
   return part;
 }
 
