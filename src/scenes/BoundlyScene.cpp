@@ -146,10 +146,7 @@ void BuildBoundlyScene(Scene& scene) {
   text->SetActive(false);
   circle->textPanel = text;
 
-  Button* start = FullScreenControl(canvas, "TapPanel");
-  UiText(start->gameObject(), "Title", "Boundly", {0, 620}, {900, 140})->fontSize = 96;
-  LocalizedLabel(start->gameObject(), "Hint", "Boundly_Hint", {0, -520}, {900, 100}, 48);
-  LocalizedLabel(start->gameObject(), "Prompt", "Arcade_TapToStart", {0, -640}, {900, 100}, 64);
+  Button* start = StartPrompt(canvas, "TapPanel", "Boundly", "Boundly_Hint", -600);
   start->onClick.AddPersistentListener(circle, [](CircleController& c) { c.OnFirstClick(); });
   circle->tapPanel = start->gameObject();
 

@@ -133,10 +133,7 @@ void BuildSkyflitScene(Scene& scene) {
   bird->topPanel = top;
   bird->scoreText = score;
 
-  Button* start = FullScreenControl(canvas, "TapToStart");
-  UiText(start->gameObject(), "Title", "Skyflit", {0, 420}, {900, 140})->fontSize = 96;
-  LocalizedLabel(start->gameObject(), "Hint", "Skyflit_Hint", {0, -420}, {900, 100}, 48);
-  LocalizedLabel(start->gameObject(), "Prompt", "Arcade_TapToStart", {0, -540}, {900, 100}, 64);
+  Button* start = StartPrompt(canvas, "TapToStart", "Skyflit", "Skyflit_Hint", -440);
   start->onClick.AddPersistentListener(bird, [](Bird& b) { b.OnStartGame(); });
   bird->tapToStart = start->gameObject();
 

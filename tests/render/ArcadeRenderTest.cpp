@@ -33,7 +33,7 @@ TEST_F(ArcadeRenderTest, SkyflitInPlayAndOnItsResult) {
   Start("", 1, "Skyflit");
   Frames(2);
   const Picture prompt = Shot("skyflit_prompt");
-  EXPECT_GT(ColourVariety(prompt, BoxOf("Canvas/TapToStart/Prompt")), 3) << "the prompt reads";
+  EXPECT_GT(ColourVariety(prompt, BoxOf("Canvas/TapToStart/Box/Prompt")), 3) << "the prompt reads";
   Tap("Canvas/TapToStart");
   for (int i = 0; i < 7; ++i) {  // gentle taps hold the droplet up while the first pair comes
     TapScreen();

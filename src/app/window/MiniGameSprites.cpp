@@ -129,13 +129,13 @@ static SpriteImage Obstacle() {
 // Nothing touches the sides, so strips side by side show no seam.
 static SpriteImage NeonSigns() {
   SpriteImage n(144, 256);
-  n.StrokeRoundedRect(14, 30, 62, 30, 10, 3, Hex(0x5BE7C4, 0.4f));
-  n.StrokeLine({28, 45}, {62, 45}, 3, Hex(0x5BE7C4, 0.32f));
-  n.StrokeCircle(104, 118, 22, 3, Hex(0xFF5FA2, 0.38f));
-  n.FillRoundedRect(98, 96, 12, 10, 3, Hex(0xFF5FA2, 0.4f));
-  n.StrokeRoundedRect(24, 178, 26, 56, 8, 3, Hex(0xFFC83D, 0.4f));
-  n.StrokeLine({37, 166}, {37, 176}, 3, Hex(0xFFC83D, 0.4f));
-  n.StrokeLine({84, 210}, {128, 210}, 3, Hex(0x5BE7C4, 0.3f));
+  n.StrokeRoundedRect(14, 30, 62, 30, 10, 3, Hex(0x5BE7C4, 0.28f));
+  n.StrokeLine({28, 45}, {62, 45}, 3, Hex(0x5BE7C4, 0.22f));
+  n.StrokeCircle(104, 118, 22, 3, Hex(0xFF5FA2, 0.27f));
+  n.FillRoundedRect(98, 96, 12, 10, 3, Hex(0xFF5FA2, 0.28f));
+  n.StrokeRoundedRect(24, 178, 26, 56, 8, 3, Hex(0xFFC83D, 0.28f));
+  n.StrokeLine({37, 166}, {37, 176}, 3, Hex(0xFFC83D, 0.28f));
+  n.StrokeLine({84, 210}, {128, 210}, 3, Hex(0x5BE7C4, 0.21f));
   return n;
 }
 
