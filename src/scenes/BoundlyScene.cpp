@@ -6,7 +6,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/picking/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "minigames/ButtonManager.h"
 #include "minigames/CircleController.h"
