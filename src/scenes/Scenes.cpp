@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "scenes/BoundlyScene.h"
 #include "scenes/ClickerScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/SkyflitScene.h"
 #include "scenes/TestScene.h"
 #include "state/SaveData.h"
 #include "state/SaveJson.h"
@@ -11,6 +13,8 @@
 void RegisterScenes(Engine& engine) {
   engine.RegisterScene("MainScene", BuildMainScene);
   engine.RegisterScene("ClickerScene", BuildClickerScene);
+  engine.RegisterScene("Skyflit", BuildSkyflitScene);
+  engine.RegisterScene("Boundly", BuildBoundlyScene);
   engine.RegisterScene("TestScene", BuildTestScene);
 }
 

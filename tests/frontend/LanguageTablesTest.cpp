@@ -23,7 +23,12 @@ static const std::set<std::string> kUsedKeys = {"StrikeContractLockuot",
                                                 "Accept",
                                                 "Refuse",
                                                 "Language",
-                                                "Organization_Sign"};
+                                                "Organization_Sign",
+                                                "Arcade_TapToStart",
+                                                "Arcade_Earnings",
+                                                "Skyflit_Hint",
+                                                "Boundly_Hint",
+                                                "Boundly_Score"};
 
 static std::filesystem::path LanguagesFolder() {
   return std::filesystem::path(MISTMARKET_ASSETS) / "Languages";

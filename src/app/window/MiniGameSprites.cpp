@@ -125,6 +125,20 @@ static SpriteImage Obstacle() {
   return o;
 }
 
+// Neon signs on a clear ground, nearer than the wall's: a strip that drifts behind the flight.
+// Nothing touches the sides, so strips side by side show no seam.
+static SpriteImage NeonSigns() {
+  SpriteImage n(144, 256);
+  n.StrokeRoundedRect(14, 30, 62, 30, 10, 3, Hex(0x5BE7C4, 0.28f));
+  n.StrokeLine({28, 45}, {62, 45}, 3, Hex(0x5BE7C4, 0.22f));
+  n.StrokeCircle(104, 118, 22, 3, Hex(0xFF5FA2, 0.27f));
+  n.FillRoundedRect(98, 96, 12, 10, 3, Hex(0xFF5FA2, 0.28f));
+  n.StrokeRoundedRect(24, 178, 26, 56, 8, 3, Hex(0xFFC83D, 0.28f));
+  n.StrokeLine({37, 166}, {37, 176}, 3, Hex(0xFFC83D, 0.28f));
+  n.StrokeLine({84, 210}, {128, 210}, 3, Hex(0x5BE7C4, 0.21f));
+  return n;
+}
+
 void PaintMiniGameSprites(SpriteAtlas& atlas) {
   atlas.Add("background", Background());
   atlas.Add("ground", Ground());
@@ -137,4 +151,5 @@ void PaintMiniGameSprites(SpriteAtlas& atlas) {
   atlas.Add("circle", Circle());
   atlas.Add("ring", Ring());
   atlas.Add("obstacle", Obstacle());
+  atlas.Add("neon_signs", NeonSigns());
 }

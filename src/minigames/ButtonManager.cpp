@@ -1,0 +1,31 @@
+#include "minigames/ButtonManager.h"
+
+#include "engine/core/Scene.h"
+#include "minigames/MiniGameReturn.h"
+#include "state/SaveData.h"
+
+void ButtonManager::Reflect(FieldVisitor& v) {
+  v("data", data);
+  v("adsView", adsView);
+  v("music", music);
+  v("sound", sound);
+}
+
+void ButtonManager::Start() {
+  data = scene()->FindObjectOfType<SaveData>();
+  MiniGameReturn::ApplySoundSwitches(Required(data, "the save store").saveGames, music.get(),
+                                     sound.get());
+}
+
+void ButtonManager::MainScene() {
+  CheckAds("MainScene");
+}
+
+void ButtonManager::RestartScene() {
+  CheckAds("Boundly");
+}
+
+void ButtonManager::CheckAds(const std::string& nameScene) {
+  MiniGameReturn::CheckAds(*this, Required(data, "the save store"),
+                           Required(adsView, "the advert view"), nameScene);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class GameObject;
+
+// Sends an obstacle in from the right every two seconds, a random one of enemys at a random
+// height, into parent's space. Each wait starts the next, so the chain runs until the scene is
+// left, after the hit too.
+class SpawnEnemy : public ComponentOf<SpawnEnemy> {
+ public:
+  static constexpr double kSecondsBetweenObstacles = 2;
+  static constexpr float kStartX = 900;  // in parent's space
+  static constexpr float kLowestY = -320;
+  static constexpr float kHighestY = 329;
+  static constexpr float kScale = 3;
+
+  std::vector<Ref<GameObject>> enemys;  // templates
+  Ref<GameObject> parent;
+
+  void Reflect(FieldVisitor& v) override;
+
+  // Each starts one more chain, apart from those running.
+  void Spawner();
+  void Reapit();
+
+ private:
+  Routine Spawn();
+};
