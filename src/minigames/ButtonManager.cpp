@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "minigames/MiniGameReturn.h"
+#include "minigames/RewardedAds.h"
 #include "state/SaveData.h"
 
 void ButtonManager::Reflect(FieldVisitor& v) {
@@ -23,6 +24,10 @@ void ButtonManager::MainScene() {
 
 void ButtonManager::RestartScene() {
   CheckAds("Boundly");
+}
+
+void ButtonManager::Bonuse() {
+  RewardedAds::ShowInScene(*scene());
 }
 
 void ButtonManager::CheckAds(const std::string& nameScene) {

@@ -20,5 +20,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
 
   void MainScene();
   void RestartScene();
+  // The bonus button: the rewarded advert doubles the game's pay.
+  void Bonuse();
   void CheckAds(const std::string& nameScene);
 };

@@ -104,7 +104,7 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
 }
 
 void BuildBoundlyScene(Scene& scene) {
-  const MiniGameFrame frame = BuildMiniGameFrame(scene);
+  const MiniGameFrame frame = BuildMiniGameFrame(scene, ADS_TYPE::Jump);
   frame.camera->orthographicSize = kCameraHalfHeight;
   GameObject* backdrop = scene.CreateObject("Backdrop");
   backdrop->transform().SetLocalScale({2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight, 1});
@@ -153,6 +153,8 @@ void BuildBoundlyScene(Scene& scene) {
   player->winPanel = result.panel;
   player->winPanelScore = result.earnings;
   manager->adsView = frame.adsView;
+  BindBonus(frame, result);
+  result.bonusButton->onClick.AddPersistentListener(manager, [](ButtonManager& m) { m.Bonuse(); });
   result.backButton->onClick.AddPersistentListener(manager,
                                                    [](ButtonManager& m) { m.MainScene(); });
   result.playAgainButton->onClick.AddPersistentListener(manager,

@@ -12,6 +12,7 @@
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/PipeMove.h"
 #include "minigames/PipeSpawner.h"
+#include "minigames/RewardedAds.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
 #include "scenes/SceneBuilding.h"
@@ -90,7 +91,7 @@ static void BuildBackdrop(Scene& scene) {
 }
 
 void BuildSkyflitScene(Scene& scene) {
-  const MiniGameFrame frame = BuildMiniGameFrame(scene);
+  const MiniGameFrame frame = BuildMiniGameFrame(scene, ADS_TYPE::Skyflit);
   frame.camera->orthographicSize = kCameraHalfHeight;
   scene.System<Physics2DWorld>().SetGravity({0, kGravity});
   BuildBackdrop(scene);
@@ -140,6 +141,10 @@ void BuildSkyflitScene(Scene& scene) {
   bird->wonPanel = result.panel;
   bird->lastScore = result.earnings;
   manager->adsView = frame.adsView;
+  // The flying game has no bonus operation of its own: its button shows the rewarded advert.
+  BindBonus(frame, result);
+  result.bonusButton->onClick.AddPersistentListener(frame.rewarded,
+                                                    [](RewardedAds& r) { r.ShowAd(); });
   result.backButton->onClick.AddPersistentListener(manager,
                                                    [](ManagerSkyflit& m) { m.MainScene(); });
   result.playAgainButton->onClick.AddPersistentListener(

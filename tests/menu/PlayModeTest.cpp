@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "menu/MenuSceneFixture.h"
 #include "menu/Networks.h"
+#include "minigames/PlayModeButton.h"
 
 class PlayModeTest : public MenuSceneFixture {
  protected:
@@ -12,14 +13,15 @@ class PlayModeTest : public MenuSceneFixture {
   }
 };
 
-TEST_F(PlayModeTest, AGameNotYetInTheBuildIsLoggedAndThePlayerStays) {
+TEST_F(PlayModeTest, AGameNotInTheBuildIsLoggedAndThePlayerStays) {
   StartPastLoading();
   At("Canvas/PlayModePanel").SetActive(true);
   tp.log().TakeNew();
-  TapGame("SkyflitButton");
+  At("Canvas/PlayModePanel/SkyflitButton").GetComponent<PlayModeButton>()->LoadGameScene("Orbit");
+  Frames(1);
   EXPECT_EQ(scene().name(), "MainScene");
   EXPECT_TRUE(At("Canvas/PlayModePanel").activeSelf()) << "the panel stays as it was";
-  EXPECT_TRUE(tp.log().Contains("scene \"Skyflit\" is not registered"));
+  EXPECT_TRUE(tp.log().Contains("scene \"Orbit\" is not registered"));
 }
 
 TEST_F(PlayModeTest, EachButtonLoadsItsSceneAndLeavesTheSaveAlone) {
