@@ -7,6 +7,9 @@
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
 #include "frontend/AdvertFixture.h"
+#include "minigames/ClickerManager.h"
+#include "minigames/ManagerSkyflit.h"
+#include "minigames/Player.h"
 #include "minigames/RewardedAds.h"
 #include "scenes/AdvertBuilding.h"
 #include "scenes/Scenes.h"
@@ -116,6 +119,36 @@ TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
     ASSERT_EQ(lines.size(), 1u) << t;
     EXPECT_THAT(lines[0], HasSubstr("RewardedAds.OnShowComplete")) << t;
     EXPECT_THAT(lines[0], HasSubstr("in the scene for a rewarded payout")) << t;
+    network().SetManual(false);
+  }
+}
+
+// In each mini-game as the game builds it, the bonus pays what the finished game earned once more:
+// the label shows the doubled total, the bonus button hides, the file is written.
+TEST_F(RewardedAdsTest, AMiniGameBonusDoublesWhatItsGameEarned) {
+  struct Case {
+    const char* scene;
+    std::int32_t earned;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{"ClickerScene", 25, "+50"}, Case{"Skyflit", 40, "+80"}, Case{"Boundly", 0, "+0"}}) {
+    engine->LoadSceneNow(c.scene);
+    Frames(2);
+    network().SetManual(true);
+    Scene& s = *engine->scene();
+    if (auto* clicker = s.FindObjectOfType<ClickerManager>()) clicker->countMoney = c.earned;
+    if (auto* flight = s.FindObjectOfType<ManagerSkyflit>()) flight->money = c.earned;
+    if (auto* player = s.FindObjectOfType<Player>()) player->score = c.earned;
+    RewardedAds& rewarded = *s.FindObjectOfType<RewardedAds>();
+    rewarded.buttonBonus->SetActive(true);
+    const std::int32_t before = record().money;
+    Watch(rewarded, AdsShowCompletionState::Completed);
+    EXPECT_EQ(record().money, before + c.earned) << c.scene;
+    EXPECT_EQ(OnDisk().money, before + c.earned) << c.scene;
+    EXPECT_EQ(rewarded.text->text, c.shown) << c.scene;
+    EXPECT_FALSE(rewarded.buttonBonus->activeSelf()) << c.scene;
+    EXPECT_EQ(Waiting(), "waiting load Rewarded_Android\n") << c.scene;
     network().SetManual(false);
   }
 }
