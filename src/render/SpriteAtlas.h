@@ -13,7 +13,8 @@
 // images with no sprite) and a loud placeholder (for sprites nobody painted).
 class SpriteAtlas {
  public:
-  static constexpr int kSize = 1024;
+  // Room for the painted sprites and an icon of every product of the catalogue.
+  static constexpr int kSize = 2048;
 
   struct Region {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // v down, as the picture's rows
