@@ -24,7 +24,8 @@
 #include "state/SaveData.h"
 
 static constexpr int kSlotsPerShelf = 6;
-static constexpr int kStartingMoney = 300;   // the cheapest bottles cost 100 and 250
+// Enough to sign the first supplier (150) and buy one of its bottles (200) at once.
+static constexpr int kStartingMoney = 400;
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 // The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
 // about half a slot's width, a vape to most of it.
@@ -65,7 +66,7 @@ void BuildMainScene(Scene& scene) {
   // The store loads the record before the catalogue rebuilds the shelves from it.
   GameObject* game = scene.CreateObject("GameState");
   auto* store = game->AddComponent<SaveData>();
-  // A new player can buy a first bottle at once, and hears and feels the game.
+  // A new player can sign a supplier and buy a first bottle at once, and hears and feels the game.
   store->startingRecord.money = kStartingMoney;
   store->startingRecord.sound = true;
   store->startingRecord.music = true;

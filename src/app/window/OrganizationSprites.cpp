@@ -14,6 +14,7 @@ static Color Hex(unsigned rgb, float alpha = 1) {
 static const Color kAccent1 = Hex(0x5BE7C4);
 static const Color kAccent2 = Hex(0xFF5FA2);
 static const Color kMoney = Hex(0xFFC83D);
+static const Color kReputation = Hex(0x7FD1FF);
 static const Color kNight = Hex(0x1B1226);
 static const Color kLight = Hex(0xF4EEFF);
 static const Color kPanelFill = Hex(0x1E1630, 0.92f);
@@ -41,40 +42,151 @@ static void Nut(SpriteImage& p, float x, float y, float s, Color c, Color hole) 
   p.FillCircle(centre.x, centre.y, s * 0.17f, hole);
 }
 
-static void Logo(SpriteAtlas& atlas, const char* name, bool cloud) {
-  constexpr int kSide = 128;
-  SpriteImage l(kSide, kSide);
-  const Color accent = cloud ? kAccent1 : kAccent2;
-  l.FillCircle(64, 64, 62, kWall);
-  l.StrokeCircle(64, 64, 62, 4, accent);
-  if (cloud) {
-    Cloud(l, 18, 10, 92, accent);
-  } else {
-    Nut(l, 24, 24, 80, accent, kWall);
-  }
-  atlas.Add(name, l);
+// A drop with a leaf at its side: a small maker of fruit liquids.
+static void Drop(SpriteImage& p, float x, float y, float s, Color c, Color hole) {
+  p.FillCircle(x + s * 0.46f, y + s * 0.62f, s * 0.26f, c);
+  p.FillTriangle({x + s * 0.22f, y + s * 0.56f}, {x + s * 0.7f, y + s * 0.56f},
+                 {x + s * 0.46f, y + s * 0.08f}, c);
+  p.FillCircle(x + s * 0.38f, y + s * 0.6f, s * 0.07f, hole);  // the shine
+  p.FillTriangle({x + s * 0.7f, y + s * 0.36f}, {x + s * 0.94f, y + s * 0.14f},
+                 {x + s * 0.8f, y + s * 0.44f}, c);
 }
 
-// The card of the shop's organization rows: the emblem on a panel framed in its accent.
-static void Card(SpriteAtlas& atlas, const char* name, bool cloud) {
+// A coil: a zigzag spring between two posts.
+static void Coil(SpriteImage& p, float x, float y, float s, Color c) {
+  const float t = s * 0.08f;
+  p.StrokeLine({x + s * 0.2f, y + s * 0.12f}, {x + s * 0.2f, y + s * 0.88f}, t, c);
+  p.StrokeLine({x + s * 0.8f, y + s * 0.12f}, {x + s * 0.8f, y + s * 0.88f}, t, c);
+  for (int i = 0; i < 4; ++i) {
+    const float top = y + s * (0.2f + 0.16f * static_cast<float>(i));
+    p.StrokeLine({x + s * 0.2f, top}, {x + s * 0.8f, top + s * 0.08f}, t, c);
+    p.StrokeLine({x + s * 0.8f, top + s * 0.08f}, {x + s * 0.2f, top + s * 0.16f}, t, c);
+  }
+}
+
+// Three waves under a sail: a maker by the sea.
+static void Waves(SpriteImage& p, float x, float y, float s, Color c) {
+  p.FillTriangle({x + s * 0.5f, y + s * 0.08f}, {x + s * 0.5f, y + s * 0.5f},
+                 {x + s * 0.8f, y + s * 0.5f}, c);
+  p.FillTriangle({x + s * 0.44f, y + s * 0.18f}, {x + s * 0.44f, y + s * 0.5f},
+                 {x + s * 0.2f, y + s * 0.5f}, c);
+  const float t = s * 0.07f;
+  for (int row = 0; row < 2; ++row) {
+    const float base = y + s * (0.66f + 0.16f * static_cast<float>(row));
+    for (int i = 0; i < 4; ++i) {
+      const float left = x + s * (0.12f + 0.19f * static_cast<float>(i));
+      p.StrokeLine({left, base}, {left + s * 0.095f, base - s * 0.06f}, t, c);
+      p.StrokeLine({left + s * 0.095f, base - s * 0.06f}, {left + s * 0.19f, base}, t, c);
+    }
+  }
+}
+
+// A bolt of lightning.
+static void Spark(SpriteImage& p, float x, float y, float s, Color c) {
+  p.FillTriangle({x + s * 0.58f, y + s * 0.04f}, {x + s * 0.22f, y + s * 0.56f},
+                 {x + s * 0.54f, y + s * 0.56f}, c);
+  p.FillTriangle({x + s * 0.46f, y + s * 0.44f}, {x + s * 0.78f, y + s * 0.44f},
+                 {x + s * 0.42f, y + s * 0.96f}, c);
+}
+
+// The upper half of a ring, as a chain of short strokes.
+static void Arch(SpriteImage& p, Vector2 centre, float radius, float thickness, Color c) {
+  constexpr int kSteps = 24;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a0 = 3.14159265f * static_cast<float>(i) / kSteps;
+    const float a1 = 3.14159265f * static_cast<float>(i + 1) / kSteps;
+    p.StrokeLine({centre.x - radius * std::cos(a0), centre.y - radius * std::sin(a0)},
+                 {centre.x - radius * std::cos(a1), centre.y - radius * std::sin(a1)}, thickness,
+                 c);
+  }
+}
+
+// Bands of a northern light rising over the horizon.
+static void Aurora(SpriteImage& p, float x, float y, float s, Color c) {
+  const Vector2 centre{x + s * 0.5f, y + s * 0.82f};
+  for (float r : {0.44f, 0.31f, 0.18f}) Arch(p, centre, s * r, s * 0.075f, c);
+  p.StrokeLine({x + s * 0.02f, centre.y + s * 0.06f}, {x + s * 0.98f, centre.y + s * 0.06f},
+               s * 0.075f, c);
+}
+
+// A mountain peak with a star above it.
+static void Peak(SpriteImage& p, float x, float y, float s, Color c, Color hole) {
+  p.FillTriangle({x + s * 0.06f, y + s * 0.9f}, {x + s * 0.94f, y + s * 0.9f},
+                 {x + s * 0.5f, y + s * 0.3f}, c);
+  p.FillTriangle({x + s * 0.38f, y + s * 0.46f}, {x + s * 0.62f, y + s * 0.46f},
+                 {x + s * 0.5f, y + s * 0.64f}, hole);  // the snow line
+  p.FillTriangle({x + s * 0.5f, y + s * 0.02f}, {x + s * 0.6f, y + s * 0.2f},
+                 {x + s * 0.4f, y + s * 0.2f}, c);
+  p.FillTriangle({x + s * 0.5f, y + s * 0.26f}, {x + s * 0.4f, y + s * 0.08f},
+                 {x + s * 0.6f, y + s * 0.08f}, c);
+}
+
+enum class Emblem { cloud, nut, drop, coil, waves, spark, aurora, peak };
+
+static void PaintEmblem(SpriteImage& p, Emblem emblem, float x, float y, float s, Color c,
+                        Color back) {
+  switch (emblem) {
+    case Emblem::cloud:
+      Cloud(p, x - s * 0.06f, y - s * 0.14f, s * 1.15f, c);
+      break;
+    case Emblem::nut:
+      Nut(p, x, y, s, c, back);
+      break;
+    case Emblem::drop:
+      Drop(p, x, y, s, c, back);
+      break;
+    case Emblem::coil:
+      Coil(p, x, y, s, c);
+      break;
+    case Emblem::waves:
+      Waves(p, x, y, s, c);
+      break;
+    case Emblem::spark:
+      Spark(p, x, y, s, c);
+      break;
+    case Emblem::aurora:
+      Aurora(p, x, y, s, c);
+      break;
+    case Emblem::peak:
+      Peak(p, x, y, s, c, back);
+      break;
+  }
+}
+
+struct OrganizationLook {
+  const char* name;  // the asset's name in lower case, as its sprites are named
+  Emblem emblem;
+  Color accent;
+  bool liquids;  // a maker of liquids, else of devices
+};
+
+static void Logo(SpriteAtlas& atlas, const OrganizationLook& look) {
+  constexpr int kSide = 128;
+  SpriteImage l(kSide, kSide);
+  l.FillCircle(64, 64, 62, kWall);
+  l.StrokeCircle(64, 64, 62, 4, look.accent);
+  PaintEmblem(l, look.emblem, 24, 24, 80, look.accent, kWall);
+  atlas.Add(std::string("logo_") + look.name, l);
+}
+
+// The card of the shop's organization rows: the emblem on a panel framed in its accent, and under
+// it the kind of maker: two drops for liquids, a mouthpiece for devices.
+static void Card(SpriteAtlas& atlas, const OrganizationLook& look) {
   constexpr int kSide = 128;
   SpriteImage c(kSide, kSide);
-  const Color accent = cloud ? kAccent1 : kAccent2;
   c.FillRoundedRect(2, 5, kSide - 4, kSide - 5, 18, {0, 0, 0, 0.25f});
   c.FillRoundedRect(2, 2, kSide - 4, kSide - 5, 18, kPanelFill);
-  c.StrokeRoundedRect(2, 2, kSide - 4, kSide - 5, 18, 3, accent);
-  if (cloud) {
-    Cloud(c, 16, 4, 96, accent);
-    // Two drops falling from the cloud: a maker of liquids.
+  c.StrokeRoundedRect(2, 2, kSide - 4, kSide - 5, 18, 3, look.accent);
+  PaintEmblem(c, look.emblem, 26, 12, 76, look.accent, kPanelFill);
+  if (look.liquids) {
     for (float x : {50.0f, 78.0f}) {
-      c.FillCircle(x, 101, 7, kLight);
-      c.FillTriangle({x - 6, 99}, {x + 6, 99}, {x, 85}, kLight);
+      c.FillCircle(x, 106, 6, kLight);
+      c.FillTriangle({x - 5, 104}, {x + 5, 104}, {x, 92}, kLight);
     }
   } else {
-    Nut(c, 24, 18, 80, accent, kPanelFill);
-    c.FillRoundedRect(42, 101, 44, 10, 5, kLight);  // a device's mouthpiece under the nut
+    c.FillRoundedRect(42, 100, 44, 10, 5, kLight);
   }
-  atlas.Add(name, c);
+  atlas.Add(std::string("org_") + look.name, c);
 }
 
 // ---- task icons, 64 x 64: the number's glyph, dark on a filled disc once met ----
@@ -123,10 +235,20 @@ static void TaskIcons(SpriteAtlas& atlas, const char* kind, Glyph glyph) {
 }
 
 void PaintOrganizationSprites(SpriteAtlas& atlas) {
-  Logo(atlas, "logo_cloudhouse", true);
-  Logo(atlas, "logo_vaporguild", false);
-  Card(atlas, "org_cloudhouse", true);
-  Card(atlas, "org_vaporguild", false);
+  const OrganizationLook looks[] = {
+      {"brookdew", Emblem::drop, Hex(0x9BD94C), true},
+      {"cloudhouse", Emblem::cloud, kAccent1, true},
+      {"harborbrew", Emblem::waves, kReputation, true},
+      {"lumendistill", Emblem::aurora, kAccent2, true},
+      {"coilyard", Emblem::coil, Hex(0xFF8A3D), false},
+      {"vaporguild", Emblem::nut, kAccent2, false},
+      {"xenonspark", Emblem::spark, kMoney, false},
+      {"zenithworks", Emblem::peak, kAccent1, false},
+  };
+  for (const OrganizationLook& look : looks) {
+    Logo(atlas, look);
+    Card(atlas, look);
+  }
   TaskIcons(atlas, "money", Glyph::money);
   TaskIcons(atlas, "rutation", Glyph::rutation);
   TaskIcons(atlas, "clicker", Glyph::clicker);
