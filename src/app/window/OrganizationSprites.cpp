@@ -1,6 +1,7 @@
 #include "app/window/OrganizationSprites.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "render/SpriteAtlas.h"
@@ -189,49 +190,111 @@ static void Card(SpriteAtlas& atlas, const OrganizationLook& look) {
   atlas.Add(std::string("org_") + look.name, c);
 }
 
-// ---- task icons, 64 x 64: the number's glyph, dark on a filled disc once met ----
+// ---- task icons, 64 x 64: what is counted, with a badge of the mini-game that counts it; dark
+// on a filled disc once met ----
 
-enum class Glyph { money, rutation, clicker, fly, drip };
+enum class Glyph { money, rutation, clicker, fly, drip, pipe, play, clock, trophy, gem };
 
-static void PaintGlyph(SpriteImage& i, Glyph glyph, Color c) {
+// Draws in the 64-pixel box of a glyph, moved to (x, y) and scaled by k.
+struct GlyphPen {
+  SpriteImage& i;
+  float x = 0, y = 0, k = 1;
+
+  Vector2 P(float px, float py) const { return {x + px * k, y + py * k}; }
+  void Circle(float cx, float cy, float r, Color c) const {
+    i.FillCircle(x + cx * k, y + cy * k, r * k, c);
+  }
+  void Ring(float cx, float cy, float r, float t, Color c) const {
+    i.StrokeCircle(x + cx * k, y + cy * k, r * k, t * k, c);
+  }
+  void Rect(float rx, float ry, float w, float h, float r, Color c) const {
+    i.FillRoundedRect(x + rx * k, y + ry * k, w * k, h * k, r * k, c);
+  }
+  void Frame(float rx, float ry, float w, float h, float r, float t, Color c) const {
+    i.StrokeRoundedRect(x + rx * k, y + ry * k, w * k, h * k, r * k, t * k, c);
+  }
+  void Triangle(Vector2 a, Vector2 b, Vector2 d, Color c) const {
+    i.FillTriangle(P(a.x, a.y), P(b.x, b.y), P(d.x, d.y), c);
+  }
+  void Line(Vector2 a, Vector2 b, float t, Color c) const {
+    i.StrokeLine(P(a.x, a.y), P(b.x, b.y), t * k, c);
+  }
+};
+
+static void PaintGlyph(const GlyphPen& p, Glyph glyph, Color c) {
   switch (glyph) {
     case Glyph::money:
-      i.StrokeCircle(32, 32, 16, 4, c);
-      i.FillRoundedRect(29, 22, 6, 20, 2, c);
+      p.Ring(32, 32, 16, 4, c);
+      p.Rect(29, 22, 6, 20, 2, c);
       break;
     case Glyph::rutation:  // a star of two triangles
-      i.FillTriangle({32, 12}, {50, 42}, {14, 42}, c);
-      i.FillTriangle({32, 52}, {14, 24}, {50, 24}, c);
+      p.Triangle({32, 12}, {50, 42}, {14, 42}, c);
+      p.Triangle({32, 52}, {14, 24}, {50, 24}, c);
       break;
     case Glyph::clicker:  // a jar with its lid
-      i.FillRoundedRect(22, 14, 20, 7, 2, c);
-      i.StrokeRoundedRect(18, 22, 28, 30, 7, 4, c);
-      i.FillRoundedRect(22, 36, 20, 12, 3, c);
+      p.Rect(22, 14, 20, 7, 2, c);
+      p.Frame(18, 22, 28, 30, 7, 4, c);
+      p.Rect(22, 36, 20, 12, 3, c);
       break;
     case Glyph::fly:  // a droplet
-      i.FillCircle(32, 38, 12, c);
-      i.FillTriangle({21, 34}, {43, 34}, {32, 12}, c);
+      p.Circle(32, 38, 12, c);
+      p.Triangle({21, 34}, {43, 34}, {32, 12}, c);
       break;
     case Glyph::drip:  // a token on its ring
-      i.StrokeCircle(32, 32, 16, 4, c);
-      i.FillCircle(44, 20, 7, c);
+      p.Ring(32, 32, 16, 4, c);
+      p.Circle(44, 20, 7, c);
+      break;
+    case Glyph::pipe:  // a pair of pipes with the gap between them
+      p.Rect(24, 12, 16, 14, 2, c);
+      p.Rect(20, 22, 24, 6, 2, c);
+      p.Rect(20, 36, 24, 6, 2, c);
+      p.Rect(24, 40, 16, 14, 2, c);
+      break;
+    case Glyph::play:  // games played
+      p.Triangle({24, 16}, {24, 48}, {48, 32}, c);
+      break;
+    case Glyph::clock:
+      p.Ring(32, 32, 17, 4, c);
+      p.Line({32, 32}, {32, 21}, 4, c);
+      p.Line({32, 32}, {40, 36}, 4, c);
+      break;
+    case Glyph::trophy:  // games won
+      p.Rect(20, 14, 24, 16, 8, c);
+      p.Rect(29, 28, 6, 12, 1, c);
+      p.Rect(22, 40, 20, 6, 2, c);
+      p.Ring(19, 21, 6, 3, c);
+      p.Ring(45, 21, 6, 3, c);
+      break;
+    case Glyph::gem:  // collectibles picked up
+      p.Triangle({20, 26}, {44, 26}, {32, 50}, c);
+      p.Triangle({26, 16}, {38, 16}, {44, 26}, c);
+      p.Triangle({26, 16}, {44, 26}, {20, 26}, c);
       break;
   }
 }
 
-static void TaskIcons(SpriteAtlas& atlas, const char* kind, Glyph glyph) {
+// A task's icons, task_NAME and task_NAME_met; the badge, when there is one, names the game.
+static void TaskIcons(SpriteAtlas& atlas, const std::string& name, Glyph glyph,
+                      std::optional<Glyph> badge = std::nullopt) {
+  const auto paint = [&](SpriteImage& i, Color ink, Color badgeBack) {
+    PaintGlyph({i}, glyph, ink);
+    if (!badge) return;
+    i.FillCircle(13, 13, 13, badgeBack);
+    i.StrokeCircle(13, 13, 13, 2, ink);
+    PaintGlyph({i, 1, 1, 0.375f}, *badge, ink);
+  };
   SpriteImage open(64, 64);
   open.StrokeCircle(32, 32, 29, 4, kLight);
-  PaintGlyph(open, glyph, kLight);
-  atlas.Add(std::string("task_") + kind, open);
+  paint(open, kLight, kWall);
+  atlas.Add("task_" + name, open);
 
   SpriteImage met(64, 64);
   met.FillCircle(32, 32, 30, kAccent1);
-  PaintGlyph(met, glyph, kNight);
+  paint(met, kNight, kAccent1);
   met.FillCircle(50, 50, 13, kNight);
   met.StrokeLine({44, 50}, {49, 55}, 4, kAccent1);
   met.StrokeLine({49, 55}, {57, 45}, 4, kAccent1);
-  atlas.Add(std::string("task_") + kind + "_met", met);
+  atlas.Add("task_" + name + "_met", met);
 }
 
 void PaintOrganizationSprites(SpriteAtlas& atlas) {
@@ -254,6 +317,19 @@ void PaintOrganizationSprites(SpriteAtlas& atlas) {
   TaskIcons(atlas, "clicker", Glyph::clicker);
   TaskIcons(atlas, "fly", Glyph::fly);
   TaskIcons(atlas, "drip", Glyph::drip);
+  // One per statistic of the mini-games, in the order of the task types.
+  TaskIcons(atlas, "fly_coin", Glyph::money, Glyph::fly);
+  TaskIcons(atlas, "fly_pipe", Glyph::pipe, Glyph::fly);
+  TaskIcons(atlas, "fly_game", Glyph::play, Glyph::fly);
+  TaskIcons(atlas, "clicker_bottle", Glyph::clicker);
+  TaskIcons(atlas, "clicker_coin", Glyph::money, Glyph::clicker);
+  TaskIcons(atlas, "clicker_time", Glyph::clock, Glyph::clicker);
+  TaskIcons(atlas, "clicker_win", Glyph::trophy, Glyph::clicker);
+  TaskIcons(atlas, "clicker_game", Glyph::play, Glyph::clicker);
+  TaskIcons(atlas, "drip_score", Glyph::gem, Glyph::drip);
+  TaskIcons(atlas, "drip_coin", Glyph::money, Glyph::drip);
+  TaskIcons(atlas, "drip_time", Glyph::clock, Glyph::drip);
+  TaskIcons(atlas, "drip_game", Glyph::play, Glyph::drip);
 
   SpriteImage row(96, 96);
   row.FillRoundedRect(1, 1, 94, 94, 24, Hex(0x2A1F40));
