@@ -13,7 +13,7 @@
 // images with no sprite) and a loud placeholder (for sprites nobody painted).
 class SpriteAtlas {
  public:
-  // Room for the game's pictures, the mini-games' sprites and a few dozen product icons.
+  // Room for the painted sprites, the mini-games' ones and an icon of every product.
   static constexpr int kSize = 2048;
 
   struct Region {

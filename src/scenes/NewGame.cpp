@@ -1,6 +1,7 @@
 #include "scenes/NewGame.h"
 
-static constexpr int kStartingMoney = 300;  // the cheapest bottles cost 100 and 250
+// Enough to sign the first supplier (150) and buy one of its bottles (200) at once.
+static constexpr int kStartingMoney = 400;
 // The free seller a new player starts with, owned and chosen.
 static constexpr const char* kFirstSeller = "HeroDescription_Alex";
 

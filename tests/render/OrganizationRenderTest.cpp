@@ -20,9 +20,10 @@ TEST_F(RenderFixture, OrganizationCardsShowTheirPictures) {
   Wait(0.4);
   Frames(30);
   const Picture p = Shot("shop_organizations");
-  const Rect liquid = BoxOf("Canvas/ShopPanel/LiquidOrganizations/Content/#0");
-  const Rect vape = BoxOf("Canvas/ShopPanel/VapeOrganizations/Content/#0");
-  // Shown at nine times its own size: about 200 canvas units wide.
+  const Rect liquid = BoxOf("Canvas/ShopPanel/LiquidOrganizations/Content/#1");
+  const Rect vape = BoxOf("Canvas/ShopPanel/VapeOrganizations/Content/#1");
+  // Cloud House and Vapor Guild, the second cards of their rows. Shown at nine times its own size:
+  // about 200 canvas units wide.
   EXPECT_GT(liquid.width / PictureScale(), 150);
   EXPECT_GT(CountPixels(p, liquid, [](Color c) { return Distance(c, kAccent1) < 0.12f; }), 500);
   EXPECT_GT(CountPixels(p, vape, [](Color c) { return Distance(c, kAccent2) < 0.12f; }), 500);
@@ -33,7 +34,7 @@ TEST_F(RenderFixture, OrganizationViewShowsLogoDescriptionRowsAndContract) {
   PastLoading();
   Tap("ShopMenu");
   Wait(0.4);
-  Tap("Canvas/ShopPanel/LiquidOrganizations/Content/#0");
+  Tap("Canvas/ShopPanel/LiquidOrganizations/Content/#1");
   Frames(30);
   const Picture met = Shot("organization_view_met");
   EXPECT_GT(CountPixels(met, BoxOf(std::string(kView) + "/Logo"),
@@ -56,7 +57,7 @@ TEST_F(RenderFixture, OrganizationViewShowsLogoDescriptionRowsAndContract) {
   EXPECT_GT(CountPixels(met, BoxOf("Canvas/ShopPanel/OrganizationBackButton/Icon"), IsLight), 150);
 
   Tap("Canvas/ShopPanel/OrganizationBackButton");
-  Tap("Canvas/ShopPanel/VapeOrganizations/Content/#0");
+  Tap("Canvas/ShopPanel/VapeOrganizations/Content/#1");
   Frames(30);
   const Picture open = Shot("organization_view_unmet");
   for (int i = 1; i < 3; ++i) {

@@ -92,6 +92,20 @@ TEST_F(RenderFixture, OpenShopShowsCardsWithNamesAndPrices) {
   EXPECT_GT(bottle, 100);
   // The back control shows its arrow, light on the outlined button.
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/ShopPanel/BackButton/Icon"), IsLight), 150);
+  // Every card in view has its product's icon, none the placeholder's magenta: the atlas holds an
+  // icon for each product of the catalogue.
+  for (const char* row :
+       {"Canvas/ShopPanel/Liquids/Content/#", "Canvas/ShopPanel/Vapes/Content/#"}) {
+    for (int i = 0; i < 3; ++i) {
+      const std::string icon = row + std::to_string(i) + "/Icon";
+      EXPECT_EQ(CountPixels(p, BoxOf(icon),
+                            [](Color c) {
+                              return Distance(c, Color{1, 0, 1, 1}) < 0.2f;
+                            }),
+                0)
+          << icon;
+    }
+  }
   // Each card's name is written inside its name label.
   for (const char* card :
        {"Canvas/ShopPanel/Liquids/Content/#0/Name", "Canvas/ShopPanel/Liquids/Content/#1/Name"}) {
