@@ -6,21 +6,11 @@
 #include "app/window/MiniGameSprites.h"
 #include "app/window/OrganizationSprites.h"
 #include "app/window/SellerCards.h"
+#include "app/window/SpritePalette.h"
 #include "render/SpriteAtlas.h"
 
-static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
-
-static const Color kPanelFill = Hex(0x1E1630, 0.92f);
-static const Color kAccent1 = Hex(0x5BE7C4);
-static const Color kAccent2 = Hex(0xFF5FA2);
-static const Color kMoney = Hex(0xFFC83D);
 static const Color kGood = Hex(0x7FD1FF);
 static const Color kBad = Hex(0xFF6B6B);
-static const Color kNight = Hex(0x1B1226);
 
 // Sprites are painted at the canvas's own scale: one pixel a canvas unit.
 static constexpr int kPanelSize = 96;

@@ -1,22 +1,7 @@
 #include "app/window/MenuSprites.h"
 
+#include "app/window/SpritePalette.h"
 #include "render/SpriteAtlas.h"
-
-static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
-
-static const Color kPanelFill = Hex(0x1E1630, 0.92f);
-static const Color kAccent1 = Hex(0x5BE7C4);
-static const Color kAccent2 = Hex(0xFF5FA2);
-static const Color kMoney = Hex(0xFFC83D);
-static const Color kNight = Hex(0x1B1226);
-static const Color kLight = Hex(0xF4EEFF);
-static const Color kWall = Hex(0x4A3566);
-static const Color kShelf = Hex(0x1F6F78);
-static const Color kShelfEdge = Hex(0x2E8C95);
 
 // Rows of pictures run down: y = 0 is the top.
 

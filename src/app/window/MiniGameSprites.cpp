@@ -1,27 +1,14 @@
 #include "app/window/MiniGameSprites.h"
 
+#include "app/window/SpritePalette.h"
 #include "render/SpriteAtlas.h"
-
-static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
 
 static Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
-static const Color kNight = Hex(0x1B1226);
-static const Color kWall = Hex(0x4A3566);
 static const Color kWood = Hex(0x8A5A3B);
-static const Color kTeal = Hex(0x1F6F78);
-static const Color kTealEdge = Hex(0x2E8C95);
-static const Color kAccent1 = Hex(0x5BE7C4);
-static const Color kAccent2 = Hex(0xFF5FA2);
-static const Color kMoney = Hex(0xFFC83D);
-static const Color kLight = Hex(0xF4EEFF);
 
 // The wall at dusk behind a 2D game, darker towards the floor: plain, as it is shown stretched.
 static SpriteImage Background() {
@@ -37,7 +24,7 @@ static SpriteImage Ground() {
   SpriteImage g(256, 64);
   g.Fill(kWood);
   for (float x = 0; x < 256; x += 64) g.StrokeLine({x + 32, 14}, {x + 32, 64}, 2, Hex(0x6E4630));
-  g.FillRoundedRect(0, 0, 256, 10, 0, kTealEdge);
+  g.FillRoundedRect(0, 0, 256, 10, 0, kShelfEdge);
   g.FillRoundedRect(0, 8, 256, 3, 0, Hex(0x5BE7C4, 0.8f));
   return g;
 }
@@ -53,8 +40,8 @@ static SpriteImage JarGlass() {
 static SpriteImage JarFront() {
   SpriteImage j(144, 192);
   j.StrokeRoundedRect(6, 21, 132, 168, 27, 6, Hex(0xF4EEFF, 0.9f));
-  j.FillRoundedRect(22, 2, 100, 22, 8, kTealEdge);
-  j.FillRoundedRect(22, 16, 100, 8, 3, kTeal);
+  j.FillRoundedRect(22, 2, 100, 22, 8, kShelfEdge);
+  j.FillRoundedRect(22, 16, 100, 8, 3, kShelf);
   j.StrokeLine({29, 52}, {29, 142}, 8, Hex(0xFFFFFF, 0.45f));
   j.StrokeLine({29, 154}, {29, 163}, 8, Hex(0xFFFFFF, 0.45f));
   return j;
@@ -87,9 +74,9 @@ static SpriteImage Flyer() {
 // A coil-like pipe standing up, its wide cap at the top (flip it for the pipe that hangs down).
 static SpriteImage Pipe() {
   SpriteImage p(64, 256);
-  p.FillRoundedRect(8, 16, 48, 240, 4, kTeal);
-  for (float y = 40; y < 256; y += 24) p.FillRoundedRect(8, y, 48, 7, 3, kTealEdge);
-  p.FillRoundedRect(2, 2, 60, 26, 7, kTealEdge);
+  p.FillRoundedRect(8, 16, 48, 240, 4, kShelf);
+  for (float y = 40; y < 256; y += 24) p.FillRoundedRect(8, y, 48, 7, 3, kShelfEdge);
+  p.FillRoundedRect(2, 2, 60, 26, 7, kShelfEdge);
   p.StrokeRoundedRect(2, 2, 60, 26, 7, 2, Hex(0x5BE7C4, 0.9f));
   return p;
 }

@@ -4,22 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/window/SpritePalette.h"
 #include "render/SpriteAtlas.h"
 
-static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
-
-static const Color kAccent1 = Hex(0x5BE7C4);
-static const Color kAccent2 = Hex(0xFF5FA2);
-static const Color kMoney = Hex(0xFFC83D);
 static const Color kReputation = Hex(0x7FD1FF);
-static const Color kNight = Hex(0x1B1226);
-static const Color kLight = Hex(0xF4EEFF);
-static const Color kPanelFill = Hex(0x1E1630, 0.92f);
-static const Color kWall = Hex(0x4A3566);
 
 // ---- emblems, drawn in a box of side s at (x, y) ----
 

@@ -1,12 +1,7 @@
 #include "app/window/SellerCards.h"
 
+#include "app/window/SpritePalette.h"
 #include "render/SpriteAtlas.h"
-
-static Color Hex(unsigned rgb, float alpha = 1) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
 
 // The card as shown is 36 x 18 canvas units at the shop's seller-card scale of 9: 324 x 162
 // pixels. It is painted at 0.6 of that, to leave the atlas room for the product icons; the
