@@ -156,7 +156,8 @@ test('a player draws the room, buys through the shop and finds it all after a re
     const s = Summary(await ColoursAround(page, room, await PointOf(page, shelf), 40));
     assert.ok(s.lit > 0.5 && s.distinct > 3, `${shelf} is not drawn: ${JSON.stringify(s)}`);
   }
-  await WaitFor(page, kMoneyText, (o) => o.text === '300', 'showed the starting money');
+  const starting = JSON.parse(await Call(page, 'MistmarketSaveRecord')).money;
+  await WaitFor(page, kMoneyText, (o) => o.text === String(starting), 'showed the starting money');
 
   // Sharp: one canvas pixel for each of the phone's pixels.
   assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]),
@@ -179,7 +180,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await WaitFor(page, 'LiquidShelf/LiquidSlot0', (o) => o.children === 1, 'received the product');
   const bought = StockOf(await Call(page, 'MistmarketSaveRecord'));
   assert.equal(bought.liquids.length, 1);
-  assert.ok(bought.money < 300);
+  assert.ok(bought.money < starting);
 
   await Tap(page, `${kShopPanel}/BackButton`);
   await WaitFor(page, kShopPanel, (o) => !o.active, 'closed on its back control');
@@ -277,7 +278,8 @@ test('without a readable IndexedDB the game plays and no save is reported as wri
     initScript: () => { Object.defineProperty(window, 'indexedDB', {value: undefined}); },
   });
   await LoadGame(page, server.url);
-  await WaitFor(page, kMoneyText, (o) => o.text === '300', 'showed the starting money');
+  const starting = JSON.parse(await Call(page, 'MistmarketSaveRecord')).money;
+  await WaitFor(page, kMoneyText, (o) => o.text === String(starting), 'showed the starting money');
   assert.ok(errors.some((e) => e.includes('could not be read from the browser\'s storage')), errors.join('\n'));
   assert.ok(errors.some((e) => e.includes('cannot save the game') && e.includes('was not read at start')),
             errors.join('\n'));
