@@ -38,6 +38,8 @@ async function OpenPhone(options = {}) {
     ...kPhone,
     ...(options.viewport ? {viewport: options.viewport} : {}),
     ...(options.locale ? {locale: options.locale} : {}),
+    // Tests that read no pixels draw at one pixel a point: software drawing is the slow part.
+    ...(options.scale ? {deviceScaleFactor: options.scale} : {}),
   });
   if (options.initScript) await context.addInitScript(options.initScript);
   const page = await context.newPage();
@@ -55,7 +57,7 @@ async function LoadGame(page, url) {
 // Past the loading screen and, on a first start, through the tutorial's pages with the finger.
 async function ReachRoom(page) {
   // Four seconds of scene time; a slow software-drawn page takes longer on the wall clock.
-  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 40000);
+  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 90000);
   if (!(await Print(page, 'Canvas/Training')).active) return;
   for (let slide = 0; slide < 4; ++slide) {
     await WaitFor(page, `Canvas/Training/Window/Slide${slide}`, (o) => o.active, 'showed its page');
@@ -90,7 +92,8 @@ async function Tap(page, target) {
 }
 
 // Waits until the game's object shows what is expected (frames run on the page's own clock).
-async function WaitFor(page, target, check, what, timeoutMs = 5000) {
+// Scene time runs slower than the wall clock on a slow software-drawn page: the waits are generous.
+async function WaitFor(page, target, check, what, timeoutMs = 20000) {
   for (let i = 0; i < timeoutMs / 50; ++i) {
     const text = await Call(page, 'MistmarketPrint', target);
     if (!text.startsWith('error:') && check(JSON.parse(text))) return;
@@ -234,14 +237,14 @@ test('held sideways, a Ukrainian phone shows the game upright between two bars, 
 });
 
 test('a mini-game is started by touch, played a few seconds and counted', async () => {
-  const {context, page, errors} = await OpenPhone();
+  const {context, page, errors} = await OpenPhone({scale: 1});
   await LoadGame(page, server.url);
   await ReachRoom(page);
   await Tap(page, 'PlayMenu');
   await WaitFor(page, 'Canvas/PlayModePanel', (o) => o.active && o.anchoredPosition[0] === 0,
                 'slid in');
   await Tap(page, 'Canvas/PlayModePanel/ClickerButton');
-  await WaitFor(page, 'Canvas/TapButton', (o) => o.active, 'opened the jar clicker', 15000);
+  await WaitFor(page, 'Canvas/TapButton', (o) => o.active, 'opened the jar clicker', 60000);
   // A steady finger on the jar for a few seconds: the countdown runs and the liquid rises.
   for (let i = 0; i < 24; ++i) {
     await Tap(page, 'Canvas/TapButton');
@@ -249,16 +252,21 @@ test('a mini-game is started by touch, played a few seconds and counted', async 
   }
   await WaitFor(page, 'Canvas/TimerText', (o) => o.active, 'showed the countdown');
   await Picture(page, 'clicker');
-  await WaitFor(page, 'Canvas/WonPanel', (o) => o.active, 'showed the result', 15000).catch(
-      () => WaitFor(page, 'Canvas/LosePanel', (o) => o.active, 'showed the result', 15000));
+  // Won or lost, the game ends within its jar's time limit; then it is counted.
+  await page.waitForFunction(
+      () => JSON.parse(Module.ccall('MistmarketSaveRecord', 'string', [], [])).clicker.amountGame > 0,
+      null, {timeout: 180000});
   const record = JSON.parse(await Call(page, 'MistmarketSaveRecord'));
   assert.equal(record.clicker.amountGame, 1, 'the game was counted');
+  assert.ok(await Print(page, 'Canvas/WonPanel').then((o) => o.active) ||
+                await Print(page, 'Canvas/LosePanel').then((o) => o.active),
+            'the result screen shows');
   assert.deepEqual(errors, []);
   await context.close();
 });
 
 test('a save the browser does not keep is logged as an error', async () => {
-  const {context, page, errors} = await OpenPhone();
+  const {context, page, errors} = await OpenPhone({scale: 1});
   await LoadGame(page, server.url);
   await StorageIdle(page);
   await page.evaluate(() => {
