@@ -129,6 +129,32 @@ static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
+// A mini-game in play, drawn: a finger taps the middle of the screen three times a second, which
+// starts each game and then flaps, turns or fills; 10 s of frames, whatever the game does.
+static void BM_MiniGameFrameInPlay(benchmark::State& state, const char* name) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.engine().LoadSceneNow(name);
+  const Vector2 middle{540, 960};
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame % 20 == 0) game.engine().input().Press(middle);
+    if (frame % 20 == 1) game.engine().input().Release(middle);
+    game.Frame();
+    ++frame;
+  }
+  ReportFrame(state, game);
+}
+BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Clicker, "ClickerScene")
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Skyflit, "Skyflit")
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Boundly, "Boundly")
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
