@@ -194,7 +194,7 @@ static MeshData BunHair() {
            Place({0, 0.24f, 0.025f}, {0.355f, 0.25f, 0.345f}));
   for (float side : {-1.0f, 1.0f})
     m.Append(SphereShape(kFigureRings, kFigureSegments),
-             Place({side * 0.13f, 0.42f, 0.04f}, {0.15f, 0.15f, 0.15f}));
+             Place({side * 0.12f, 0.37f, 0.04f}, {0.15f, 0.15f, 0.15f}));
   return m;
 }
 
