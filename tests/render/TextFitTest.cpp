@@ -65,10 +65,11 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame(1.0 / 60);
   }
-  GameObject* Card(int i) {
-    GameObject* row = scene().Find("Canvas/ShopPanel/Sellers/Content");
-    return row && i < row->transform().childCount() ? row->transform().GetChild(i)->gameObject()
-                                                    : nullptr;
+  GameObject* Card(int i, const std::string& row = "Sellers") {
+    GameObject* content = scene().Find("Canvas/ShopPanel/" + row + "/Content");
+    return content && i < content->transform().childCount()
+               ? content->transform().GetChild(i)->gameObject()
+               : nullptr;
   }
   void Tap(GameObject* o) {
     ASSERT_TRUE(o);
@@ -161,7 +162,16 @@ TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
 
   Tap(Card(1));
   Frames(2);
-  ExpectAllFit();  // the seller preview's price button
+  ExpectAllFit();  // the seller preview's price button, and its label once the seller is owned:
+  ExpectKeysFit(
+      *scene().Find("Canvas/ShopPanel/SellerPreview/ActionButton/Label")->GetComponent<Text>(),
+      "SelectSeller_Button", "");
+  Tap(scene().Find("Canvas/ShopPanel/SellerPreview/BackButton"));
+
+  Tap(Card(0, "LiquidOrganizations"));
+  Frames(2);
+  ASSERT_TRUE(scene().Find("Canvas/ShopPanel/OrganizationView")->activeSelf());
+  ExpectAllFit();  // the organization view with its task rows
 }
 
 TEST_P(TextFitTest, MiniGameScenesAndTheirResultScreens) {
