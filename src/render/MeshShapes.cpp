@@ -187,6 +187,17 @@ static MeshData LongHair() {
   return m;
 }
 
+// Hair pulled up into two buns, high on either side of the head.
+static MeshData BunHair() {
+  MeshData m;
+  m.Append(SphereShape(kFigureRings, kFigureSegments),
+           Place({0, 0.24f, 0.025f}, {0.355f, 0.25f, 0.345f}));
+  for (float side : {-1.0f, 1.0f})
+    m.Append(SphereShape(kFigureRings, kFigureSegments),
+             Place({side * 0.12f, 0.37f, 0.04f}, {0.15f, 0.15f, 0.15f}));
+  return m;
+}
+
 // A pod: a flattened capsule with a mouthpiece.
 static MeshData Pod() {
   MeshData m;
@@ -263,6 +274,7 @@ std::optional<MeshData> ShapeNamed(std::string_view name) {
   if (name == "hair_short") return ShortHair();
   if (name == "hair_bearded") return BeardedHair();
   if (name == "hair_long") return LongHair();
+  if (name == "hair_buns") return BunHair();
   if (name == "pod") return Pod();
   if (name == "pen") return Pen();
   if (name == "menu_register_lights") return RegisterLights();

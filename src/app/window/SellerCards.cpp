@@ -9,7 +9,7 @@
 static constexpr float kPaint = 0.6f;
 static constexpr float kCentreX = 81;
 
-enum class Hair { Short, Bearded, Long };
+enum class Hair { Short, Bearded, Long, Buns };
 
 // The colours of one seller, as the figures in Resources/Skins and MainSckins wear them.
 struct Look {
@@ -65,6 +65,11 @@ static SpriteImage Portrait(const Look& look) {
       p.Box(kCentreX - 36, 24, 72, 28, 14, hair);
       p.Circle(kCentreX, 20, 14, hair);
       break;
+    case Hair::Buns:
+      p.Box(kCentreX - 35, 23, 70, 27, 13, hair);
+      p.Circle(kCentreX - 27, 20, 14, hair);
+      p.Circle(kCentreX + 27, 20, 14, hair);
+      break;
   }
   for (float side : {-1.0f, 1.0f}) {
     p.Circle(kCentreX + side * 12, 66, 6, Hex(0xF4EEFF));
@@ -80,4 +85,5 @@ void PaintSellerCards(SpriteAtlas& atlas) {
   atlas.Add("card_alex", Portrait({0xF1C7A1, 0x4B2E1E, 0xE8684A, 0xFFC83D, Hair::Short}));
   atlas.Add("card_bryan", Portrait({0x8D5A3B, 0x1E1A1A, 0x3D6FD8, 0xF4EEFF, Hair::Bearded}));
   atlas.Add("card_chloe", Portrait({0xFFDCC2, 0xE9C46A, 0x7BC950, 0xFF5FA2, Hair::Long}));
+  atlas.Add("card_dana", Portrait({0xC68E5E, 0xB5482A, 0x8E5BD6, 0x5BE7C4, Hair::Buns}));
 }

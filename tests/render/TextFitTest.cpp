@@ -1,0 +1,190 @@
+// Every text the game shows stays inside its label's box, in every language, laid out with the
+// font the window draws with: nothing is cut off or runs out of its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "events/EventManager.h"
+#include "frontend/LocalizationManager.h"
+#include "frontend/LocalizedText.h"
+#include "render/Font.h"
+#include "scenes/Scenes.h"
+#include "shop/ShopManager.h"
+#include "support/TempDir.h"
+
+static const char* const kLanguages[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT",
+                                         "pl_PL", "pt_BR", "ru_RU", "tr_TR", "uk_UA"};
+
+// A glyph's outline may stand a little past the box (a "J" hangs left of its pen), as drawn type
+// does; more than this is text running out.
+static constexpr float kOverhang = 0.08f;
+
+static std::string PathOf(const GameObject& o) {
+  std::string path = o.name;
+  for (const Transform* t = o.transform().parent(); t && t->parent(); t = t->parent())
+    path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
+class TextFitTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() {
+    font_ = std::make_unique<Font>();
+    MemoryLog log;
+    ASSERT_TRUE(font_->Load(MISTMARKET_FONT, log));
+  }
+  static void TearDownTestSuite() { font_.reset(); }
+
+  void Start(const std::string& data, const std::string& scene) {
+    std::filesystem::copy(std::filesystem::path(MISTMARKET_SCENARIO_DATA) / data, dir_.path(),
+                          std::filesystem::copy_options::recursive);
+    platform_ = std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{
+        .seed = 1, .dataDir = dir_.path(), .assetsDir = MISTMARKET_ASSETS, .language = "English"});
+    engine_ = std::make_unique<Engine>(platform_->platform());
+    RegisterScenes(*engine_);
+    ASSERT_TRUE(engine_->LoadSceneNow(scene));
+    Frames(1);
+    if (auto* manager = engine_->scene()->FindObjectOfType<LocalizationManager>())
+      manager->LoadLocalizedText(GetParam());
+    Frames(1);
+  }
+  Scene& scene() { return *engine_->scene(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->Frame(1.0 / 60);
+  }
+  GameObject* Card(int i, const std::string& row = "Sellers") {
+    GameObject* content = scene().Find("Canvas/ShopPanel/" + row + "/Content");
+    return content && i < content->transform().childCount()
+               ? content->transform().GetChild(i)->gameObject()
+               : nullptr;
+  }
+  void Tap(GameObject* o) {
+    ASSERT_TRUE(o);
+    std::optional<Vector2> at = scene().ScreenPointOf(*o);
+    ASSERT_TRUE(at) << PathOf(*o);
+    engine_->input().Press(*at);
+    Frames(1);
+    engine_->input().Release(*at);
+    Frames(1);
+  }
+
+  // One text in one label, laid out as the renderer lays it out.
+  void ExpectFits(const Text& label, const std::string& text, const std::string& what) {
+    const RectTransform* rect = label.gameObject()->GetComponent<RectTransform>();
+    if (!rect || !rect->canvas() || text.empty()) return;
+    const Rect box = rect->GetScreenRect();
+    const float size = label.fontSize * rect->canvas()->scaleFactor() * rect->placement().scale.y;
+    glyphs_.clear();
+    font_->LayOut(text, size, box, label.alignment, glyphs_);
+    if (glyphs_.empty()) return;
+    Rect ink{glyphs_[0].x0, glyphs_[0].y0, 0, 0};
+    float xMax = glyphs_[0].x1, yMax = glyphs_[0].y1;
+    for (const Font::PlacedGlyph& g : glyphs_) {
+      ink.x = std::min(ink.x, g.x0), ink.y = std::min(ink.y, g.y0);
+      xMax = std::max(xMax, g.x1), yMax = std::max(yMax, g.y1);
+    }
+    const float slack = std::max(1.0f, kOverhang * size);
+    const bool fits = ink.x >= box.x - slack && ink.y >= box.y - slack &&
+                      xMax <= box.xMax() + slack && yMax <= box.yMax() + slack;
+    EXPECT_TRUE(fits) << GetParam() << " " << what << " \"" << text << "\": ink " << ink.x << ","
+                      << ink.y << " to " << xMax << "," << yMax << " in the box " << box.x << ","
+                      << box.y << " to " << box.xMax() << "," << box.yMax();
+  }
+
+  // Every label of the scene, hidden ones too: a localized one with its table's text (a hidden
+  // label reads it only when shown), any other with what it holds now.
+  void ExpectAllFit() { Visit(*scene().root()); }
+  void Visit(const GameObject& o) {
+    for (const Text* label : o.GetComponents<Text>()) {
+      std::string text = label->text;
+      for (const LocalizedText* localized : o.GetComponents<LocalizedText>()) {
+        if (!localized->text.get() || localized->text.get() == label)
+          text = LocalizationManager::GetLocalizedValue(localized->key);
+      }
+      ExpectFits(*label, text, PathOf(o));
+    }
+    for (int i = 0; i < o.transform().childCount(); ++i)
+      Visit(*o.transform().GetChild(i)->gameObject());
+  }
+
+  // A label that code fills with the text of one of several keys: each of them must fit.
+  void ExpectKeysFit(const Text& label, const std::string& prefix, const std::string& suffix) {
+    std::ifstream file(std::filesystem::path(MISTMARKET_ASSETS) / "Languages" /
+                       (std::string(GetParam()) + ".json"));
+    const nlohmann::json table = nlohmann::json::parse(file);
+    int keys = 0;
+    for (const nlohmann::json& item : table.at("items")) {
+      const std::string key = item.at("key");
+      if (key.starts_with(prefix) && key.ends_with(suffix)) {
+        ExpectFits(label, item.at("value"), key);
+        ++keys;
+      }
+    }
+    EXPECT_GT(keys, 0) << prefix << "*" << suffix;
+  }
+
+  static inline std::unique_ptr<Font> font_;
+  TempDir dir_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<Font::PlacedGlyph> glyphs_;
+};
+
+TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
+  Start("shop_contracts", "MainScene");
+  ExpectAllFit();  // the loading screen, the tutorial, the menu's panels, the event panel
+
+  Frames(4 * 60 + 3);  // past the loading screen
+  Tap(scene().Find("ShopMenu"));
+  Frames(30);
+  ExpectAllFit();  // the shop's cards of products, organizations and sellers
+  const ShopManager* shop = scene().FindObjectOfType<ShopManager>();
+  ASSERT_TRUE(shop);
+  ExpectKeysFit(*shop->descriptionOrganization, "", "_Description");
+  ExpectKeysFit(*scene().FindObjectOfType<EventManager>()->_description, "Event_", "");
+  const GameObject* sellerCard = Card(0);
+  ASSERT_TRUE(sellerCard);
+  ExpectKeysFit(*sellerCard->transform().GetChild(0)->gameObject()->GetComponent<Text>(),
+                "HeroDescription_", "");
+
+  Tap(Card(1));
+  Frames(2);
+  ExpectAllFit();  // the seller preview's price button, and its label once the seller is owned:
+  ExpectKeysFit(
+      *scene().Find("Canvas/ShopPanel/SellerPreview/ActionButton/Label")->GetComponent<Text>(),
+      "SelectSeller_Button", "");
+  Tap(scene().Find("Canvas/ShopPanel/SellerPreview/BackButton"));
+
+  Tap(Card(0, "LiquidOrganizations"));
+  Frames(2);
+  ASSERT_TRUE(scene().Find("Canvas/ShopPanel/OrganizationView")->activeSelf());
+  ExpectAllFit();  // the organization view with its task rows
+}
+
+TEST_P(TextFitTest, MiniGameScenesAndTheirResultScreens) {
+  for (const char* name : {"ClickerScene", "Skyflit", "Boundly"}) {
+    SCOPED_TRACE(name);
+    Start("stocked", name);
+    ExpectAllFit();
+    engine_.reset();
+    platform_.reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& language) { return std::string(language.param); });
