@@ -87,15 +87,18 @@ std::vector<BalanceSample> BalanceRun::Play(
     organizations_ = static_cast<int>(load->organizations.size());
 
   std::vector<BalanceSample> samples;
-  double nextSample = 0;
-  const auto record = [&] {
+  // The plot takes a sample a minute; progress gets one every everySeconds.
+  double nextSample = 0, nextProgress = 0;
+  const auto record = [&](bool print) {
     samples.push_back(Sample());
-    if (progress) progress(samples.back());
+    if (print && progress) progress(samples.back());
   };
   while (clock_ < seconds) {
     if (clock_ >= nextSample) {
-      record();
-      while (nextSample <= clock_) nextSample += everySeconds;
+      const bool print = clock_ >= nextProgress;
+      record(print);
+      while (nextSample <= clock_) nextSample += kSampleSeconds;
+      while (print && nextProgress <= clock_) nextProgress += everySeconds;
     }
     if (clock_ >= nextGame_ && clock_ - mainSince_ >= kLoadingSeconds) {
       static const char* const kGames[] = {"ClickerScene", "Skyflit", "Boundly"};
@@ -108,7 +111,7 @@ std::vector<BalanceSample> BalanceRun::Play(
     const double end = std::floor(clock_ + 1e-9) + 1;
     while (clock_ < end - 1e-9) Frames(1);
   }
-  record();
+  record(true);
   return samples;
 }
 
@@ -138,14 +141,20 @@ void BalanceRun::MainSceneSecond() {
 void BalanceRun::AnswerEvent() {
   const EventManager* events = scene().FindObjectOfType<EventManager>();
   if (!events) return;
-  // What accepting gives beyond what refusing gives; a product counts as one.
-  long long gain = static_cast<long long>(events->money) + events->rutation - events->cancelMoney -
-                   events->cancelRutation;
-  if (events->type == TypeEvent::vape || events->type == TypeEvent::liquid)
-    gain += events->getIt ? 1 : -1;
+  // Accepting against refusing, in money, reputation and products (one received or given up).
+  const int product = events->type == TypeEvent::money ? 0 : (events->getIt ? 1 : -1);
+  const long long better[] = {static_cast<long long>(events->money) - events->cancelMoney,
+                              static_cast<long long>(events->rutation) - events->cancelRutation,
+                              product};
+  bool gains = false, costs = false;
+  for (long long b : better) {
+    gains = gains || b > 0;
+    costs = costs || b < 0;
+  }
+  const bool gain = gains && !costs;
   const bool acceptable = events->_acceptButton && events->_acceptButton->interactable;
-  Tap(gain > 0 && acceptable ? "EventCanvas/EventPanel/EventWindow/AcceptButton"
-                             : "EventCanvas/EventPanel/EventWindow/RefuseButton");
+  Tap(gain && acceptable ? "EventCanvas/EventPanel/EventWindow/AcceptButton"
+                         : "EventCanvas/EventPanel/EventWindow/RefuseButton");
 }
 
 void BalanceRun::Shop() {

@@ -11,9 +11,9 @@ class Scene;
 
 // A player that plays the game headless for hours of scene time, for game designers weighing
 // prices, rewards and contracts. Its policy, a second of scene time at a time in the main scene:
-// - it closes the tutorial, and answers an event by its sign: accepts when accepting gives more
-//   money plus reputation than refusing (a product received or given up counting as one) and
-//   the accept button takes taps, else refuses;
+// - it closes the tutorial, and answers an event by its signs: accepts when accepting, against
+//   refusing, gains in money, reputation or products (one received or given up) and costs in
+//   none, and the accept button takes taps; else it refuses;
 // - every kShopSeconds it opens the shop, signs every contract whose tasks are met (signing
 //   first, as a contract's money comes before stock), then fills the free shelf slots, each with
 //   the affordable open product of the best margin, and closes the shop;
@@ -28,12 +28,13 @@ class BalanceRun {
   static constexpr double kShopSeconds = 10;
   static constexpr double kGameSeconds = 120;
   static constexpr double kLongestGameSeconds = 100;  // then the player stops playing well
+  static constexpr double kSampleSeconds = 60;        // between the plot's samples
 
   // frame runs one frame of the game (the driver's, with its hooks).
   BalanceRun(Engine& engine, std::function<void()> frame);
 
   // Plays for that many seconds of scene time; progress gets a sample every everySeconds and
-  // at the end. Returns every sample.
+  // at the end. Returns every sample of the plot (a minute apart).
   std::vector<BalanceSample> Play(double seconds, double everySeconds,
                                   const std::function<void(const BalanceSample&)>& progress);
 
