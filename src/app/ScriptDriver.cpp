@@ -1,10 +1,15 @@
 #include "app/ScriptDriver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
+#include "app/BalanceRun.h"
 #include "app/ObjectDescription.h"
 #include "app/TargetResolver.h"
 #include "engine/core/Engine.h"
@@ -124,6 +129,8 @@ bool ScriptDriver::RunLine(std::string_view line) {
     error = LogLines(args, out);
   } else if (verb == "screenshot") {
     error = Screenshot(args, out);
+  } else if (verb == "balance") {
+    error = Balance(args, out);
   } else if (verb == "quit") {
     finished_ = true;
   } else {
@@ -318,5 +325,39 @@ ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args
     out += line;
     out += '\n';
   }
+  return std::nullopt;
+}
+
+ScriptDriver::Result ScriptDriver::Balance(const std::vector<std::string>& args, std::string& out) {
+  if (auto e = ExpectArgs(args, 1, 2, "balance HOURS [EVERY_MINUTES]")) return e;
+  const auto hours = ParseNumber(args[0]);
+  if (!hours || *hours <= 0 || *hours > 100) return "balance takes up to 100 hours";
+  const auto minutes = args.size() > 1 ? ParseNumber(args[1]) : std::optional<double>(10);
+  if (!minutes || *minutes <= 0) return "balance takes a positive number of minutes";
+  if (!engine_.HasScene("MainScene")) return "balance needs the game's scenes";
+
+  const auto start = std::chrono::steady_clock::now();
+  BalanceRun run(engine_, [this] { RunFrames(1); });
+  // Progress goes out as it comes: a run of hours must show that it is alive.
+  const std::vector<BalanceSample> samples =
+      run.Play(*hours * 3600, *minutes * 60, [this](const BalanceSample& sample) {
+        out_ << BalanceLine(sample) << '\n';
+        out_.flush();
+      });
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  // A fixed name in the data folder: the command names no path of its own.
+  const std::filesystem::path plot = dataDir_ / "balance.html";
+  const std::string page = BalancePlotHtml(samples);
+  std::ofstream file(plot, std::ios::binary | std::ios::trunc);
+  file << page;
+  file.close();
+  if (!file) return "cannot write " + plot.string();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f", wall);
+  // On standard error, so that a transcript stays the same from run to run.
+  std::cerr << "balance: " << seconds << " s of wall time\n";
+  out = "plot balance.html";
   return std::nullopt;
 }

@@ -59,6 +59,7 @@ class ScriptDriver {
   Result Ads(const std::vector<std::string>& args, std::string& out);
   Result LogLines(const std::vector<std::string>& args, std::string& out);
   Result Screenshot(const std::vector<std::string>& args, std::string& out);
+  Result Balance(const std::vector<std::string>& args, std::string& out);
 
   void RunFrames(long long count);
   Scene* scene() const;

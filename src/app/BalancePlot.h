@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One reading of a balance run.
+struct BalanceSample {
+  double seconds = 0;  // scene time since the run started
+  long long money = 0;
+  long long rutation = 0;
+  int contracts = 0;
+  int organizations = 0;  // of the catalogue, signed or not
+  int stock = 0;          // liquids and vapes in stock
+  int games = 0;          // mini-games played by the run
+};
+
+// The progress line of a sample:
+// "balance 0:30:00 money 1234 reputation 56 contracts 2/8 stock 9 games 10".
+std::string BalanceLine(const BalanceSample& sample);
+
+// A page of its own (no outside scripts or styles): money and reputation over time as an inline
+// SVG, each on its own scale, with the contracts' signings marked.
+std::string BalancePlotHtml(const std::vector<BalanceSample>& samples);
