@@ -144,16 +144,16 @@ std::to_chars_result FloatToChars(char* first, char* last, float value, std::cha
 std::to_chars_result FloatToChars(char* first, char* last, double value, std::chars_format format,
                                   int precision) {
   if (precision < 0) precision = 6;
-  const char* spec = format == std::chars_format::fixed        ? "%.*f"
-                     : format == std::chars_format::scientific ? "%.*e"
-                                                               : "%.*g";
+  const char* pattern = format == std::chars_format::fixed        ? "%.*f"
+                        : format == std::chars_format::scientific ? "%.*e"
+                                                                  : "%.*g";
   // The text may be long (fixed notation of 1e308); it is made first, then copied if it fits.
   char small[128];
-  const int n = std::snprintf(small, sizeof small, spec, precision, value);
+  const int n = std::snprintf(small, sizeof small, pattern, precision, value);
   if (n < 0) return {last, std::errc::value_too_large};
   if (n < static_cast<int>(sizeof small)) return Put(first, last, small, n);
   if (last - first <= n) return {last, std::errc::value_too_large};
-  std::snprintf(first, static_cast<std::size_t>(n) + 1, spec, precision, value);
+  std::snprintf(first, static_cast<std::size_t>(n) + 1, pattern, precision, value);
   return {first + n, std::errc()};
 }
 

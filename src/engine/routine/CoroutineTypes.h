@@ -1,6 +1,6 @@
 #pragma once
 // The coroutine types of the routines. A standard library without <coroutine> (the web build's
-// libc++ 13) has them as a technical specification: they are named here as the standard names
+// libc++ 13) has them only under std::experimental: they are named here as the standard names
 // them.
 #if __has_include(<coroutine>)
 #include <coroutine>
