@@ -95,7 +95,10 @@ class Component {
   bool startQueued_ = false;
   bool destroyCalled_ = false;
   bool removePending_ = false;
+  // The frame of the last Update and LateUpdate, and the scene's step of the last FixedUpdate.
   long long updatedFrame_ = -1;
+  long long lateUpdatedFrame_ = -1;
+  long long fixedUpdatedStep_ = -1;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
   // Places in the scene's lists of components that are called each frame and each step (-1: in
   // none); a component whose class leaves Update, LateUpdate or FixedUpdate empty joins no list

@@ -151,8 +151,11 @@ class Scene {
     return true;
   }
   void Activate(GameObject& object);
+  void ActivateChildren(GameObject& object);
   void Deactivate(GameObject& object, bool tearingDown);
   void RunPendingStarts();
+  void RemovePending();
+  void DestroyPending();
   void DestroyNow(GameObject& object);
   void TearDown(GameObject& object);
   bool CallOnDestroy(GameObject& object);
@@ -179,6 +182,7 @@ class Scene {
     double at;
   };
   std::vector<TimedDestroy> timedDestroy_;
+  long long fixedStepCount_ = 0;
   bool running_ = false;
   bool liveDirty_ = false;
   std::uint64_t changeCount_ = 0;
