@@ -16,6 +16,7 @@ Scene::Scene(Engine& engine, std::string sceneName)
 }
 
 Scene::~Scene() {
+  unloading_ = true;
   routines_.StopEverything();
   if (running_) {
     // OnDestroy may make new objects; they go with the scene, with their own OnDestroy.

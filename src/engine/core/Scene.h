@@ -29,6 +29,8 @@ class Scene {
   Log& log() const;
   // True once the scene's set-up has begun: new objects and components get their calls at once.
   bool running() const { return running_; }
+  // True while the scene's objects are torn down as it is left.
+  bool unloading() const { return unloading_; }
 
   // ---- building ----
   GameObject* CreateObject(std::string objectName, GameObject* parent = nullptr);
@@ -184,6 +186,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroy_;
   long long fixedStepCount_ = 0;
   bool running_ = false;
+  bool unloading_ = false;
   bool liveDirty_ = false;
   std::uint64_t changeCount_ = 0;
 };
