@@ -19,6 +19,11 @@ using SceneBuilder = std::function<void(Scene&)>;
 // has ended when the game comes back), lets the advert service answer, runs the fixed steps the
 // time accumulated, then input, updates, routines, late updates and tweens, then end-of-frame
 // removals and destruction and a requested scene load.
+//
+// Tweens move their targets after the late updates, so a LateUpdate that follows a tweened object
+// reads where it stood a frame ago. To follow one without that lag, make the follower its child
+// (it moves with it), or move the follower from the tween itself: a To tween whose setter places
+// both.
 class Engine {
  public:
   explicit Engine(Platform& platform);
