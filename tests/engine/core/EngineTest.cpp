@@ -70,7 +70,7 @@ class Loader : public ComponentOf<Loader> {
   enum class From { Update, Routine, OnDestroy };
   From from = From::Update;
   std::string next = "Second";
-  bool sawOwnScene = false;
+  bool* sawOwnScene = nullptr;  // outlives the scene, which goes when the frame ends
   void Start() override {
     if (from == From::Routine) StartCoroutine(LoadLater());
   }
@@ -91,7 +91,7 @@ class Loader : public ComponentOf<Loader> {
     Scene* own = scene();
     Engine& engine = own->engine();
     engine.LoadSceneNow(next);
-    sawOwnScene = engine.scene() == own;
+    *sawOwnScene = engine.scene() == own;
   }
 };
 
@@ -101,6 +101,10 @@ struct LoadNowCase {
   // The scene after the load: one asked for by the unloading scene's OnDestroy is not carried over.
   const char* after;
 };
+
+void PrintTo(const LoadNowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadSceneNowInAFrameTest : public EngineFixture,
                                  public ::testing::WithParamInterface<LoadNowCase> {};
@@ -113,10 +117,12 @@ TEST_P(LoadSceneNowInAFrameTest, BecomesALoadAtTheEndOfTheFrame) {
     void Update() override { ++*updates; }
   };
   Loader* loader = nullptr;
+  bool sawOwnScene = false;
   Load(
       [&](Scene& s) {
         loader = s.CreateObject("Loader")->AddComponent<Loader>();
         loader->from = c.from;
+        loader->sawOwnScene = &sawOwnScene;
         if (c.from == Loader::From::OnDestroy) loader->next = "Third";
         s.CreateObject("Later")->AddComponent<Later>()->updates = &laterUpdates;
       },
@@ -131,7 +137,7 @@ TEST_P(LoadSceneNowInAFrameTest, BecomesALoadAtTheEndOfTheFrame) {
     engine->LoadScene("Second");
   } else {
     Frames(1);
-    EXPECT_TRUE(loader->sawOwnScene) << "the scene that asked is still the engine's";
+    EXPECT_TRUE(sawOwnScene) << "the scene that asked is still the engine's";
     EXPECT_EQ(laterUpdates, 1) << "the frame that asked ran to its end";
   }
   Frames(1);
