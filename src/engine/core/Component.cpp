@@ -41,7 +41,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {
-  if (Scene* s = scene()) s->routines().Stop(handle);
+  if (Scene* s = scene()) s->routines().Stop(*this, handle);
 }
 
 void Component::StopAllCoroutines() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
@@ -64,7 +65,8 @@ class Component {
   virtual void OnMouseExit() {}
 
   RoutineHandle StartCoroutine(Routine routine);
-  // Stops one routine of this component; a routine that has ended is not an error.
+  // Stops one routine of this component; a routine that has ended is not an error. A handle of
+  // another component's routine is refused with an error line, and that routine goes on.
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
@@ -82,7 +84,10 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class RoutineScheduler;
   LifeToken life_;
+  // The ids of the routines this component runs, so that stopping them costs only those.
+  std::vector<std::uint64_t> routineIds_;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
@@ -90,7 +95,10 @@ class Component {
   bool startQueued_ = false;
   bool destroyCalled_ = false;
   bool removePending_ = false;
+  // The frame of the last Update and LateUpdate, and the scene's step of the last FixedUpdate.
   long long updatedFrame_ = -1;
+  long long lateUpdatedFrame_ = -1;
+  long long fixedUpdatedStep_ = -1;
   bool live_ = false;  // enabled on an active object in a running scene: gets updates
   // Places in the scene's lists of components that are called each frame and each step (-1: in
   // none); a component whose class leaves Update, LateUpdate or FixedUpdate empty joins no list

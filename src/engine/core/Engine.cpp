@@ -11,7 +11,20 @@ static constexpr double kStepSlack = 1e-9;
 
 Engine::Engine(Platform& platform) : platform_(platform) {}
 
+// Marks the engine busy while a scene's calls may run.
+class BusyScope {
+ public:
+  explicit BusyScope(int& busy) : busy_(busy) { ++busy_; }
+  ~BusyScope() { --busy_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  int& busy_;
+};
+
 Engine::~Engine() {
+  const BusyScope busy(busy_);
   scene_.reset();
 }
 
@@ -57,6 +70,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
     platform_.log->Error("scene \"" + name + "\" is not registered");
     return false;
   }
+  if (busy_ > 0) {
+    pendingScene_ = name;
+    return true;
+  }
   SwitchScene(name);
   return true;
 }
@@ -64,6 +81,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::SwitchScene(const std::string& name) {
   // The old scene goes whole, routines included, before the new one is built. A load asked for
   // by its OnDestroy calls is not carried into the new scene.
+  const BusyScope busy(busy_);
   scene_.reset();
   pendingScene_.clear();
   fixedAccumulator_ = 0;
@@ -73,11 +91,13 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::Frame(double seconds) {
+  const BusyScope busy(busy_);
+  const double length = seconds > 0 ? seconds : 0.0;  // NaN counts as none too
   const float real =
-      static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));
+      static_cast<float>(std::min(length, static_cast<double>(maxUnscaledFrameSeconds)));
   time_.unscaledDeltaTime = real;
   time_.unscaledTime += real;
-  const float dt = real * time_.timeScale;
+  const float dt = std::min(real, maxFrameSeconds) * time_.timeScale;
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;

@@ -13,10 +13,17 @@ struct Platform;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// Runs one scene at a time. A frame advances scene time by its length (capped, so a stall does
-// not jump the game) times the time scale, lets the advert service answer, runs the fixed steps the
+// Runs one scene at a time. A frame advances scene time by its length (capped at maxFrameSeconds,
+// so a stall does not jump the game) times the time scale, and unscaled time by its whole length
+// (so a realtime wait or an unscaled tween that ran through an advert or a spell in the background
+// has ended when the game comes back), lets the advert service answer, runs the fixed steps the
 // time accumulated, then input, updates, routines, late updates and tweens, then end-of-frame
 // removals and destruction and a requested scene load.
+//
+// Tweens move their targets after the late updates, so a LateUpdate that follows a tweened object
+// reads where it stood a frame ago. To follow one without that lag, make the follower its child
+// (it moves with it), or move the follower from the tween itself: a To tween whose setter places
+// both.
 class Engine {
  public:
   explicit Engine(Platform& platform);
@@ -43,13 +50,17 @@ class Engine {
   // The scene changes at the end of the current frame (or of the next one, between frames).
   // Returns false for a name that is not registered.
   bool LoadScene(const std::string& name);
-  // Start-up: builds and begins a scene at once.
+  // Start-up: builds and begins a scene at once. Asked for inside a frame, or while a scene is
+  // being built or unloaded, it is LoadScene: the running scene is never freed under its own calls.
   bool LoadSceneNow(const std::string& name);
   Scene* scene() const { return scene_.get(); }
 
   void Frame(double seconds);
 
   float maxFrameSeconds = 0.1f;
+  // The most unscaled time one frame counts: a process suspended for longer, or a clock that
+  // jumped, counts an hour. A negative frame length counts as none.
+  float maxUnscaledFrameSeconds = 3600.0f;
   int maxFixedStepsPerFrame = 5;
 
  private:
@@ -64,4 +75,6 @@ class Engine {
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
+  // Inside Frame, or building or unloading a scene: a scene's own calls are running.
+  int busy_ = 0;
 };

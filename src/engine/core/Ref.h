@@ -55,8 +55,11 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) { Bind(target); }
+  // Widening keeps the state: a missing reference stays missing, an unset one unset. The address
+  // of a target that is gone is not converted, only dropped.
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Bind(other.get()); }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.get()), cell_(other.cell_), generation_(other.generation_) {}
   Ref& operator=(T* target) {
     Bind(target);
     return *this;
@@ -93,6 +96,9 @@ class Ref {
       generation_ = 0;
     }
   }
+
+  template <class U>
+  friend class Ref;
 
   T* target_ = nullptr;
   const std::uint32_t* cell_ = &kUnsetLifeCell;

@@ -16,6 +16,7 @@ Scene::Scene(Engine& engine, std::string sceneName)
 }
 
 Scene::~Scene() {
+  unloading_ = true;
   routines_.StopEverything();
   if (running_) {
     // OnDestroy may make new objects; they go with the scene, with their own OnDestroy.
@@ -67,69 +68,6 @@ std::vector<GameObject*> Scene::rootObjects() const {
   return roots;
 }
 
-// ---- finding ----
-
-GameObject* Scene::Find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    Transform* t = root_->transform().Find(nameOrPath);
-    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-  }
-  GameObject* found = nullptr;
-  ForEachActive([&](GameObject& o) {
-    if (o.name == nameOrPath) found = &o;
-    return !found;
-  });
-  return found;
-}
-
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  ForEachActive([&](GameObject& o) {
-    if (o.tag == tag) found = &o;
-    return !found;
-  });
-  return found;
-}
-
-std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  ForEachActive([&](GameObject& o) {
-    if (o.tag == tag) found.push_back(&o);
-    return true;
-  });
-  return found;
-}
-
-static void CollectTagged(const GameObject& object, std::string_view tag,
-                          std::vector<GameObject*>& found) {
-  for (int i = 0; i < object.transform().childCount(); ++i) {
-    GameObject* child = object.transform().GetChild(i)->gameObject();
-    if (child->tag == tag) found.push_back(child);
-    CollectTagged(*child, tag, found);
-  }
-}
-
-std::vector<GameObject*> Scene::FindGameObjectsWithTagIncludingInactive(
-    std::string_view tag) const {
-  std::vector<GameObject*> found;
-  CollectTagged(*root_, tag, found);
-  return found;
-}
-
-Component* Scene::FindComponentByTypeName(std::string_view typeName, int index) const {
-  Component* found = nullptr;
-  ForEachActive([&](GameObject& o) {
-    for (const auto& c : o.components()) {
-      if (c->TypeName() == typeName && index-- == 0) {
-        found = c.get();
-        return false;
-      }
-    }
-    return true;
-  });
-  return found;
-}
-
 // ---- lifecycle ----
 
 void Scene::Begin() {
@@ -152,9 +90,32 @@ void Scene::Activate(GameObject& object) {
     }
     if (c.enabled_ && !c.live_) EnableComponent(c);
   }
-  for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+  ActivateChildren(object);
+}
+
+// Awake and OnEnable may move children away, add some or reorder them: the walk goes over the
+// children as they were, wherever they went, then over those that joined meanwhile. Activating
+// an object that is already awake and enabled changes nothing.
+void Scene::ActivateChildren(GameObject& object) {
+  const auto& children = object.transform_.children_;
+  if (children.empty()) return;
+  std::vector<Ref<GameObject>> walked;
+  walked.reserve(children.size());
+  for (const auto& child : children) walked.emplace_back(child.get());
+  for (const Ref<GameObject>& child : walked) {
     if (!object.activeInHierarchy()) return;
-    Activate(*object.transform_.children_[i]);
+    if (GameObject* c = child.get(); c && c->activeInHierarchy()) Activate(*c);
+  }
+  bool joined = children.size() != walked.size();
+  for (std::size_t i = 0; !joined && i < children.size(); ++i) {
+    joined = children[i].get() != walked[i].get();
+  }
+  for (std::size_t i = 0; joined && i < children.size(); ++i) {
+    if (!object.activeInHierarchy()) return;
+    GameObject* c = children[i].get();
+    const bool seen = std::any_of(walked.begin(), walked.end(),
+                                  [&](const Ref<GameObject>& w) { return w.get() == c; });
+    if (!seen) Activate(*c);
   }
 }
 
@@ -164,8 +125,9 @@ void Scene::Deactivate(GameObject& object, bool tearingDown) {
   auto goesOn = [&] { return tearingDown || !object.activeInHierarchy(); };
   for (std::size_t i = 0; i < object.components_.size() && goesOn(); ++i) {
     Component& c = *object.components_[i];
-    if (c.live_) DisableComponent(c);
+    // Stopped before the OnDisable: if it shows the object again, what OnEnable starts survives.
     routines_.StopAll(&c);
+    if (c.live_) DisableComponent(c);
   }
   std::vector<Ref<GameObject>> children;
   children.reserve(object.transform_.children_.size());
@@ -263,12 +225,17 @@ void Scene::RunPendingStarts() {
   startQueue_.clear();
 }
 
+// One rule for the three passes: a component is called at most once a pass, and one enabled
+// again during the pass (disabled and enabled by another, say) is met again at the end of the
+// list and still called. One enabled for the first time waits for its Start.
 void Scene::RunFixedStep(float dt) {
   RunPendingStarts();
-  const std::size_t n = fixedUpdates_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  const long long step = ++fixedStepCount_;
+  for (std::size_t i = 0; i < fixedUpdates_.size(); ++i) {
     Component* c = fixedUpdates_[i];
-    if (c && c->started_) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    if (!c || !c->started_ || c->fixedUpdatedStep_ == step) continue;
+    c->fixedUpdatedStep_ = step;
+    Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
 }
@@ -276,7 +243,6 @@ void Scene::RunFixedStep(float dt) {
 void Scene::RunFrame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
   RunPendingStarts();
-  // A component enabled again during the pass updates once this frame: it is met again at the end.
   const long long frame = engine_.time().frameCount;
   for (std::size_t i = 0; i < updates_.size(); ++i) {
     Component* c = updates_[i];
@@ -285,11 +251,11 @@ void Scene::RunFrame(float dt) {
     Guard(*c, "Update", [&] { c->Update(); });
   }
   routines_.Tick(routineClock());
-  // Components enabled by the late updates wait for the next frame.
-  const std::size_t n = lateUpdates_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < lateUpdates_.size(); ++i) {
     Component* c = lateUpdates_[i];
-    if (c && c->started_) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    if (!c || !c->started_ || c->lateUpdatedFrame_ == frame) continue;
+    c->lateUpdatedFrame_ = frame;
+    Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate(dt);
 }
@@ -343,7 +309,16 @@ void Scene::EndOfFrame() {
       ++i;
     }
   }
-  // A removed component's OnDestroy may remove more; an object already gone took its own along.
+  // Every OnDestroy may remove components and destroy objects; all of it goes in this frame.
+  while (!pendingRemoval_.empty() || !pendingDestroy_.empty()) {
+    RemovePending();
+    DestroyPending();
+  }
+  CompactLive();
+}
+
+// A removed component's OnDestroy may remove more; an object already gone took its own along.
+void Scene::RemovePending() {
   while (!pendingRemoval_.empty()) {
     std::vector<Ref<Component>> batch;
     batch.swap(pendingRemoval_);
@@ -351,8 +326,11 @@ void Scene::EndOfFrame() {
       if (Component* c = entry.get()) RemoveComponentNow(*c);
     }
   }
-  // OnDestroy may destroy more objects; those go in the same frame. Entries are references:
-  // an object freed with an earlier one (moved under it by an OnDestroy) reads as gone.
+}
+
+// OnDestroy may destroy more objects; those go in the same pass. Entries are references: an
+// object freed with an earlier one (moved under it by an OnDestroy) reads as gone.
+void Scene::DestroyPending() {
   while (!pendingDestroy_.empty()) {
     std::vector<Ref<GameObject>> batch;
     batch.swap(pendingDestroy_);
@@ -367,7 +345,6 @@ void Scene::EndOfFrame() {
       if (!ancestorGoes) DestroyNow(*o);
     }
   }
-  CompactLive();
 }
 
 // Every OnDisable and OnDestroy of the subtree runs before any system hears that an object goes,

@@ -29,6 +29,8 @@ class Scene {
   Log& log() const;
   // True once the scene's set-up has begun: new objects and components get their calls at once.
   bool running() const { return running_; }
+  // True while the scene's objects are torn down as it is left.
+  bool unloading() const { return unloading_; }
 
   // ---- building ----
   GameObject* CreateObject(std::string objectName, GameObject* parent = nullptr);
@@ -151,8 +153,11 @@ class Scene {
     return true;
   }
   void Activate(GameObject& object);
+  void ActivateChildren(GameObject& object);
   void Deactivate(GameObject& object, bool tearingDown);
   void RunPendingStarts();
+  void RemovePending();
+  void DestroyPending();
   void DestroyNow(GameObject& object);
   void TearDown(GameObject& object);
   bool CallOnDestroy(GameObject& object);
@@ -179,7 +184,9 @@ class Scene {
     double at;
   };
   std::vector<TimedDestroy> timedDestroy_;
+  long long fixedStepCount_ = 0;
   bool running_ = false;
+  bool unloading_ = false;
   bool liveDirty_ = false;
   std::uint64_t changeCount_ = 0;
 };

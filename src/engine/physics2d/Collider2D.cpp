@@ -1,6 +1,7 @@
 #include "engine/physics2d/Collider2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ static Matrix4 LocalMatrix(const Transform& t) {
 Collider2D::~Collider2D() {
   DestroyFixture();
   FreeOwnBody();
-  if (world_) world_->RemoveCollider(*this);
+  if (world_) world_->RemoveCollider(*this, false);  // too late to call anyone
 }
 
 void Collider2D::Reflect(FieldVisitor& v) {
@@ -169,10 +170,19 @@ void Collider2D::BuildFixture(const Frame& frame, const Key& key) {
   fixture_ = body->CreateFixture(&def);
   key_ = key;
   if (attached_) attached_->ApplyMass();
+  // A sleeping body would not look at the new shape's contacts: the contact of a rebuilt shape
+  // would end instead of going on.
+  body->SetAwake(true);
 }
 
 void Collider2D::DestroyFixture() {
   if (!fixture_) return;
+  // The bodies it touched wake, to find the rebuilt shape again (or fall, once it is gone).
+  for (b2ContactEdge* e = fixture_->GetBody()->GetContactList(); e; e = e->next) {
+    const b2Contact* c = e->contact;
+    if (c->IsTouching() && (c->GetFixtureA() == fixture_ || c->GetFixtureB() == fixture_))
+      e->other->SetAwake(true);
+  }
   fixture_->GetBody()->DestroyFixture(fixture_);
   fixture_ = nullptr;
   if (attached_) attached_->ApplyMass();

@@ -18,10 +18,11 @@ class Rigidbody2D;
 // has a static body of its own that follows its object whenever code moves it.
 //
 // The fields are plain data: a change (isTrigger switched, size, offset, the object's scale) is
-// picked up before the next step, when the shape is rebuilt. A rebuilt shape starts its contacts
-// over, so switching isTrigger makes the touching colliders enter again, as triggers or as
-// solids. A disabled collider, or one on an inactive object, is out of the simulation: one on a
-// body leaves it (its fixture goes), a static one keeps its shape on its own body, switched off.
+// picked up before the next step, when the shape is rebuilt. A rebuilt shape keeps its contacts
+// going (see the contact rule in Physics2DWorld.h); switching isTrigger ends them as one kind
+// and makes the touching colliders enter again as the other. A disabled collider, or one on an
+// inactive object, is out of the simulation: one on a body leaves it (its fixture goes), a static
+// one keeps its shape on its own body, switched off.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;

@@ -61,12 +61,39 @@ void Physics2DWorld::AddCollider(Collider2D& collider) {
   }
 }
 
-void Physics2DWorld::RemoveCollider(Collider2D& collider) {
+void Physics2DWorld::RemoveCollider(Collider2D& collider, bool deliverExits) {
   if (!collider.registered_) return;
   collider.registered_ = false;
   std::erase(colliders_, &collider);
   std::erase_if(begun_,
                 [&](const BeginContact& c) { return c.a == &collider || c.b == &collider; });
+  // Its contacts end now, while it can still be named; the exits' callbacks may change touches_.
+  std::vector<Touch> ending;
+  std::erase_if(touches_, [&](const Touch& t) {
+    const bool involved = t.a.get() == &collider || t.b.get() == &collider;
+    if (involved && deliverExits) ending.push_back(t);
+    return involved;
+  });
+  for (const Touch& t : ending) DeliverExit(t, &collider);
+}
+
+Physics2DWorld::Touch* Physics2DWorld::FindTouch(const Collider2D* a, const Collider2D* b,
+                                                 bool touching) {
+  for (Touch& t : touches_) {
+    if (t.touching != touching) continue;
+    const Collider2D* ta = t.a.get();
+    const Collider2D* tb = t.b.get();
+    if ((ta == a && tb == b) || (ta == b && tb == a)) return &t;
+  }
+  return nullptr;
+}
+
+bool Physics2DWorld::Goes(const GameObject& receiver) const {
+  if (scene_.unloading()) return true;
+  for (const Transform* t = &receiver.transform(); t; t = t->parent()) {
+    if (t->gameObject()->destroyPending()) return true;
+  }
+  return false;
 }
 
 void Physics2DWorld::ObjectDestroyed(GameObject& object) {
@@ -89,20 +116,27 @@ void Physics2DWorld::Listener::BeginContact(b2Contact* contact) {
   auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
   auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
   if (!a || !b) return;
+  const bool trigger = fa->IsSensor() || fb->IsSensor();
+  // A contact that ended outside the step (a shape rebuilt, a body switched off and on) and
+  // began again before its exit was delivered goes on: no exit, no second enter.
+  if (Touch* t = owner_.FindTouch(a, b, false); t && t->trigger == trigger) {
+    t->touching = true;
+    return;
+  }
+  owner_.touches_.push_back({a, b, trigger, true});
   owner_.begun_.push_back({a, b, FromB2(fa->GetBody()->GetLinearVelocity()),
-                           FromB2(fb->GetBody()->GetLinearVelocity()),
-                           fa->IsSensor() || fb->IsSensor()});
+                           FromB2(fb->GetBody()->GetLinearVelocity()), trigger});
 }
 
 void Physics2DWorld::Listener::EndContact(b2Contact* contact) {
-  // Ends outside a step come from a fixture freed or switched off: no exit is reported for those.
-  if (!owner_.stepping_) return;
+  // Ends outside a step come from a fixture freed or switched off; its exit waits for the next
+  // step, which may find the contact again. Either way nothing is called from inside Box2D.
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
   auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
   if (!a || !b) return;
-  owner_.ended_.push_back({a, b, fa->IsSensor() || fb->IsSensor()});
+  if (Touch* t = owner_.FindTouch(a, b, true)) t->touching = false;
 }
 
 void Physics2DWorld::FixedStep(float dt) {
@@ -113,7 +147,6 @@ void Physics2DWorld::FixedStep(float dt) {
   }
 
   begun_.clear();
-  ended_.clear();
   stepping_ = true;
   world_.Step(dt, velocityIterations, positionIterations);
   stepping_ = false;
@@ -124,31 +157,45 @@ void Physics2DWorld::FixedStep(float dt) {
   // Callbacks may add colliders or switch objects off; the list of this step is kept apart.
   std::vector<BeginContact> contacts;
   contacts.swap(begun_);
-  std::vector<EndContact> ends;
-  ends.swap(ended_);
-  for (const EndContact& c : ends) Deliver(c);
+  DeliverEnded();
   for (const BeginContact& c : contacts) Deliver(c);
 }
 
-void Physics2DWorld::Deliver(const EndContact& contact) {
-  if (Collider2D* a = contact.a.get(); a && contact.b) {
-    DeliverTo(*a, *contact.b, {0, 0}, {0, 0}, contact.trigger, Call::Exit);
-  }
-  if (Collider2D* b = contact.b.get(); b && contact.a) {
-    DeliverTo(*b, *contact.a, {0, 0}, {0, 0}, contact.trigger, Call::Exit);
-  }
+void Physics2DWorld::DeliverEnded() {
+  std::vector<Touch> ended;
+  std::erase_if(touches_, [&](const Touch& t) {
+    if (!t.touching) ended.push_back(t);
+    return !t.touching;
+  });
+  for (const Touch& t : ended) DeliverExit(t, nullptr);
+}
+
+void Physics2DWorld::DeliverExit(const Touch& touch, const Collider2D* skip) {
+  Collider2D* a = touch.a.get();
+  Collider2D* b = touch.b.get();
+  if (!a || !b) return;
+  if (touch.enteredA) DeliverTo(*a, *b, {0, 0}, {0, 0}, touch.trigger, Call::Exit, skip);
+  if (touch.enteredB) DeliverTo(*b, *a, {0, 0}, {0, 0}, touch.trigger, Call::Exit, skip);
 }
 
 void Physics2DWorld::Deliver(const BeginContact& contact) {
   // Colliders stay allocated until the end of the frame, whatever the callbacks do.
-  DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB, contact.trigger,
-            Call::Enter);
-  DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA, contact.trigger,
-            Call::Enter);
+  const bool toA = DeliverTo(*contact.a, *contact.b, contact.velocityA, contact.velocityB,
+                             contact.trigger, Call::Enter);
+  const bool toB = DeliverTo(*contact.b, *contact.a, contact.velocityB, contact.velocityA,
+                             contact.trigger, Call::Enter);
+  // The touch is found whichever way it still stands; one that ended already owes its exit.
+  Touch* t = FindTouch(contact.a, contact.b, true);
+  if (!t) t = FindTouch(contact.a, contact.b, false);
+  if (!t) return;
+  const bool sameOrder = t->a.get() == contact.a;
+  (sameOrder ? t->enteredA : t->enteredB) |= toA;
+  (sameOrder ? t->enteredB : t->enteredA) |= toB;
 }
 
-void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity,
-                               Vector2 otherVelocity, bool trigger, Call call) {
+bool Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity,
+                               Vector2 otherVelocity, bool trigger, Call call,
+                               const Collider2D* skip) {
   GameObject* receivers[2] = {self.gameObject(), nullptr};
   if (Rigidbody2D* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) {
     receivers[1] = rb->gameObject();
@@ -162,12 +209,18 @@ void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 self
     collision.otherRigidbody = self.attachedRigidbody();
     collision.relativeVelocity = otherVelocity - selfVelocity;
   }
+  bool called = false;
   for (GameObject* receiver : receivers) {
     if (!receiver) continue;
     // A callback may add components, hide or destroy the receiver: count and check each time.
+    // An exit reaches a hidden receiver too; none reaches one that is being destroyed.
     for (std::size_t i = 0; i < receiver->components().size(); ++i) {
-      if (receiver->destroyPending() || !receiver->activeInHierarchy()) break;
+      if (call == Call::Enter && (receiver->destroyPending() || !receiver->activeInHierarchy()))
+        break;
+      if (call == Call::Exit && Goes(*receiver)) break;
       Component& c = *receiver->components()[i];
+      if (&c == skip) continue;
+      called = true;
       if (trigger && call == Call::Enter) {
         scene_.Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(&other); });
       } else if (trigger) {
@@ -179,4 +232,5 @@ void Physics2DWorld::DeliverTo(Collider2D& self, Collider2D& other, Vector2 self
       }
     }
   }
+  return called;
 }

@@ -24,18 +24,31 @@ class Rigidbody2D;
 //  2. Box2D steps (velocity iterations 8, position iterations 3); begin-contacts are collected.
 //  3. Each moving body writes its object's world position (x, y; z is kept) and its turn about z
 //     (a tilt about x or y is kept); each Rigidbody2D's velocity fields are refreshed.
-//  4. The collected contacts are delivered in the order Box2D reported them: for each, first to
-//     the components of fixture A's side, then of fixture B's. A contact with a sensor on either
-//     side is a trigger (OnTriggerEnter2D with the other collider), else a collision
-//     (OnCollisionEnter2D). A side's receivers are the components of the collider's object and,
-//     when the collider sits on a child of its body's object, also those of the body's object,
-//     so that a body made of parts hears of every part's contacts. Disabled components receive
-//     too, so that a script can enable itself in response. Nothing is delivered to an object that
-//     is inactive or already destroyed (destroyPending()) when its turn comes, so a callback that
-//     destroys or hides an object stops the deliveries to it at once.
-//  5. Contacts that ended in the step are delivered first, the same way, as OnTriggerExit2D and
-//     OnCollisionExit2D (the collision's velocity is zero). A contact that ends because a
-//     collider is destroyed or switched off reports no exit.
+//  4. The contacts that ended are delivered, as OnTriggerExit2D and OnCollisionExit2D (the
+//     collision's velocity is zero), then those that began, in the order Box2D reported them:
+//     for each, first to the components of fixture A's side, then of fixture B's. A contact with a
+//     sensor on either side is a trigger (OnTriggerEnter2D with the other collider), else a
+//     collision (OnCollisionEnter2D). A side's receivers are the components of the collider's
+//     object and, when the collider sits on a child of its body's object, also those of the body's
+//     object, so that a body made of parts hears of every part's contacts. Disabled components
+//     receive too, so that a script can enable itself in response. No enter is delivered to an
+//     object that is inactive or already destroyed (destroyPending()) when its turn comes, so a
+//     callback that destroys or hides an object stops the deliveries to it at once.
+//
+// The contact rule: every enter is matched by exactly one exit, delivered when the contact ends
+// for any reason, to the receivers that had the enter and are still alive.
+//  - A contact that goes on is one contact: a collider whose shape is rebuilt (its scale, size,
+//    offset or place on its body changed: a pulsing pickup, a part moved by code), a body whose
+//    type changed, or an object hidden and shown again before the next step, touches on without
+//    a new enter.
+//  - Moved apart, a collider or body disabled, an object hidden (the collider's or the other's):
+//    the exit comes after the next step, to hidden receivers too, so counters of occupants come
+//    back to zero. Shown again later, it enters again.
+//  - A collider destroyed or removed (or its object, or an ancestor): the exit is delivered at
+//    once, while the collider can still be named, to the other side and to the rest of its own.
+//    A receiver that is itself being destroyed (its object or an ancestor destroyed, or the scene
+//    left) gets none.
+//  - Switching isTrigger ends the contact of one kind (its exit) and begins one of the other.
 //
 // A collider on an object with no Rigidbody2D on itself or an ancestor gets a static body of its
 // own, which follows the object. Box2D rules apply: kinematic and static bodies touch only dynamic
@@ -92,20 +105,31 @@ class Physics2DWorld final : public SceneSystem {
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
   void AddCollider(Collider2D& collider);
-  void RemoveCollider(Collider2D& collider);
+  // A collider that goes: its contacts end now. deliverExits is false from a destructor.
+  void RemoveCollider(Collider2D& collider, bool deliverExits = true);
 
-  // A contact that ended in the step; either side may be gone by its turn.
-  struct EndContact {
+  // A pair of colliders in contact, from the step that began it to its exit.
+  struct Touch {
     Ref<Collider2D> a;
     Ref<Collider2D> b;
     bool trigger;
+    bool touching;  // Box2D has the contact; false once it ended, until its exit is delivered
+    bool enteredA = false;  // the enter reached a receiver of that side: an exit is owed to it
+    bool enteredB = false;
   };
   enum class Call { Enter, Exit };
 
+  // The touch of the pair whose touching flag is as asked, or null.
+  Touch* FindTouch(const Collider2D* a, const Collider2D* b, bool touching);
+  // Delivers the exits of every touch that ended.
+  void DeliverEnded();
+  void DeliverExit(const Touch& touch, const Collider2D* skip);
   void Deliver(const BeginContact& contact);
-  void Deliver(const EndContact& contact);
-  void DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity, Vector2 otherVelocity,
-                 bool trigger, Call call);
+  // Returns whether a receiver was called.
+  bool DeliverTo(Collider2D& self, Collider2D& other, Vector2 selfVelocity, Vector2 otherVelocity,
+                 bool trigger, Call call, const Collider2D* skip = nullptr);
+  // Its object or an ancestor is destroyed, or the scene is being left.
+  bool Goes(const GameObject& receiver) const;
 
   Scene& scene_;
   b2World world_;
@@ -113,7 +137,7 @@ class Physics2DWorld final : public SceneSystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;  // every collider that woke, until it is destroyed
   std::vector<BeginContact> begun_;
-  std::vector<EndContact> ended_;
+  std::vector<Touch> touches_;
   bool stepping_ = false;
   long long stepCount_ = 0;
 };

@@ -2,6 +2,10 @@
 // Timed routines: C++20 coroutines owned by a component and resumed by the scene's scheduler on
 // scene time. A routine runs at once up to its first co_await; it ends when its body returns,
 // or when its owner's object is destroyed or deactivated, or when the scene is left.
+//
+// A routine may be written anywhere: a member function, a lambda, or a free function, inline in a
+// header too. The sanitizer build leaves out -fsanitize=function for that (Clang 14 cannot lay out
+// its check for a coroutine defined inline outside a class); see the top CMakeLists.txt.
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -21,6 +21,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine,
   if (!h) return {};
   const std::uint64_t id = ++lastId_;
   entries_.push_back({owner, h, id, clock.time, clock.frame, false, false, false});
+  if (owner) owner->routineIds_.push_back(id);
   Resume(entries_.size() - 1, clock);
   return {id};
 }
@@ -64,47 +65,82 @@ bool RoutineScheduler::Resume(std::size_t index, const RoutineClock& clock) {
   return true;
 }
 
-bool RoutineScheduler::Due(Entry& e, const RoutineClock& clock) {
-  if (e.waitFrame == clock.frame) return false;
-  if ((e.realtime ? clock.unscaledTime : clock.time) + kTimeSlack < e.wakeAt) return false;
-  std::function<bool()>& until = e.handle.promise().until;
-  if (!until) return true;
+bool RoutineScheduler::Due(std::size_t index, const RoutineClock& clock) {
+  {
+    const Entry& e = entries_[index];
+    if (e.waitFrame == clock.frame) return false;
+    if ((e.realtime ? clock.unscaledTime : clock.time) + kTimeSlack < e.wakeAt) return false;
+    if (!e.handle.promise().until) return true;
+  }
+  // Marked running while the condition runs: a stop it asks for waits until it returns.
+  entries_[index].running = true;
+  const Routine::Handle h = entries_[index].handle;
   bool met = false;
+  std::exception_ptr error;
   try {
-    met = until();
+    met = h.promise().until();
   } catch (...) {
-    Fail(e, std::current_exception());
+    error = std::current_exception();
+  }
+  // The condition may have started routines, so the entry is looked up again.
+  Entry& e = entries_[index];
+  e.running = false;
+  if (error) {
+    Fail(e, error);
     return false;
   }
-  if (met) until = nullptr;
+  if (e.stopRequested) {
+    Finish(e);
+    return false;
+  }
+  if (met) h.promise().until = nullptr;
   return met;
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
+  if (Component* owner = entry.owner.get()) std::erase(owner->routineIds_, entry.id);
   if (entry.handle) entry.handle.destroy();
   entry.handle = {};
   entry.owner = nullptr;
   dirty_ = true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (Entry& e : entries_) {
-    if (e.id != handle.id || !e.handle) continue;
-    if (e.running) {
-      e.stopRequested = true;  // destroyed when it next suspends
-    } else {
-      Finish(e);
-    }
+RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+  return it != entries_.end() && it->id == id && it->handle ? &*it : nullptr;
+}
+
+void RoutineScheduler::Stop(Entry& e) {
+  if (e.running) {
+    e.stopRequested = true;  // destroyed when it next suspends
+  } else {
+    Finish(e);
   }
 }
 
+void RoutineScheduler::Stop(Component& owner, RoutineHandle handle) {
+  Entry* e = Find(handle.id);
+  if (!e) return;
+  if (e->owner.get() != &owner) {
+    log_.Error(owner.TypeName() + ".StopCoroutine on \"" +
+               (owner.gameObject() ? owner.gameObject()->name : std::string()) +
+               "\": the routine belongs to " + OwnerName(*e) + "; it goes on");
+    return;
+  }
+  Stop(*e);
+}
+
 void RoutineScheduler::StopAll(Component* owner) {
-  for (Entry& e : entries_) {
-    if (e.owner.get() != owner || !e.handle) continue;
-    if (e.running) {
-      e.stopRequested = true;  // destroyed when it next suspends
+  if (!owner) return;
+  // Finishing a routine takes its id off the list; later ids are the ones already handled.
+  std::vector<std::uint64_t>& ids = owner->routineIds_;
+  for (std::size_t i = ids.size(); i-- > 0;) {
+    if (i >= ids.size()) continue;
+    if (Entry* e = Find(ids[i])) {
+      Stop(*e);
     } else {
-      Finish(e);
+      ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 }
@@ -126,7 +162,7 @@ void RoutineScheduler::Tick(const RoutineClock& clock) {
     if (!e.handle || e.running) continue;
     if (!e.owner) {
       Finish(e);  // its owner went without stopping it
-    } else if (Due(e, clock)) {
+    } else if (Due(i, clock)) {
       Resume(i, clock);
     }
   }

@@ -41,8 +41,7 @@ Tween& TweenManager::Adopt(std::unique_ptr<Tween> tween) {
   t.slot_ = slot;
   t.generation_ = slots_[slot].generation;
   t.startTime_ = SceneTime();
-  const Time& time = scene_.engine().time();
-  t.unscaledStartTime_ = time.unscaledTime - (time.time - t.startTime_);
+  t.unscaledStartTime_ = inCallback_ ? callbackUnscaledTime_ : scene_.engine().time().unscaledTime;
   slots_[slot].tween = std::move(tween);
   playing_.push_back(&t);
   if (t.target_) byTarget_.emplace(t.target_, &t);
@@ -194,8 +193,18 @@ void TweenManager::Complete(Tween& tween, double now) {
   // Moved out: the callback owns its captures while it runs, whatever it does to its tween.
   std::function<void()> callback = std::move(tween.onComplete_);
   inCallback_ = true;
-  // On scene time, however long ago on the tween's own clock the tween ended.
-  callbackTime_ = scene_.engine().time().time - (now - (tween.startTime_ + tween.totalDuration()));
+  // The instant the tween ended, on both clocks. Scene time ran timeScale times as fast as
+  // unscaled time in this frame: while it is frozen, a tween made here starts now.
+  const Time& time = scene_.engine().time();
+  const double late = now - (tween.startTime_ + tween.totalDuration());
+  if (tween.unscaled_) {
+    callbackUnscaledTime_ = now - late;
+    callbackTime_ =
+        time.time - std::min(late * time.timeScale, static_cast<double>(time.deltaTime));
+  } else {
+    callbackTime_ = time.time - late;
+    callbackUnscaledTime_ = time.unscaledTime - late;
+  }
   try {
     callback();
   } catch (const std::exception& e) {

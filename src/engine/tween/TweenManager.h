@@ -27,7 +27,8 @@ class Scene;
 // Timing: a tween starts at the scene time it is made at and ends exactly its loops times its
 // duration later, in the frame that reaches that time (shown at its end value), whatever the frame
 // lengths. A tween made by a completion callback starts at the instant the finished tween ended
-// and catches up within the same update, so chains of callbacks do not drift either.
+// and catches up within the same update, so chains of callbacks do not drift either. A scaled tween
+// made by an unscaled one's callback while time is frozen starts when time moves again.
 //
 // Lifetime: destroying a target (at the end of the frame, for every object of the freed tree)
 // kills its tweens, and any sequence that holds one, without their callbacks. A tween whose target
@@ -98,8 +99,9 @@ class TweenManager final : public SceneSystem {
   // Tweens that play on their own, in the order they were made; sequences' parts leave it.
   std::vector<Tween*> playing_;
   std::unordered_multimap<const GameObject*, Tween*> byTarget_;
-  // While a completion callback runs: the scene time its tween ended at.
+  // While a completion callback runs: the scene time and the unscaled time its tween ended at.
   double callbackTime_ = 0;
+  double callbackUnscaledTime_ = 0;
   bool inCallback_ = false;
   bool dirty_ = false;  // playing_ holds ended tweens or parts of sequences
 };

@@ -61,3 +61,121 @@ TEST_F(EngineFixture, LateUpdateRunsAfterEveryUpdateAndTheRoutines) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a.Update", "b.Update", "a.routine", "b.routine",
                                             "a.LateUpdate", "b.LateUpdate"}));
 }
+
+// ---- a scene load asked for inside a frame ----
+
+// Asks for the next scene at once from the call it is told, and notes what it saw afterwards.
+class Loader : public ComponentOf<Loader> {
+ public:
+  enum class From { Update, Routine, OnDestroy };
+  From from = From::Update;
+  std::string next = "Second";
+  bool* sawOwnScene = nullptr;  // outlives the scene, which goes when the frame ends
+  void Start() override {
+    if (from == From::Routine) StartCoroutine(LoadLater());
+  }
+  void Update() override {
+    if (from == From::Update) Load();
+  }
+  void OnDestroy() override {
+    if (from == From::OnDestroy) Load();
+  }
+  Routine LoadLater() {
+    co_await NextFrame{};
+    Load();
+    co_await NextFrame{};
+  }
+
+ private:
+  void Load() {
+    Scene* own = scene();
+    Engine& engine = own->engine();
+    engine.LoadSceneNow(next);
+    *sawOwnScene = engine.scene() == own;
+  }
+};
+
+struct LoadNowCase {
+  const char* name;
+  Loader::From from;
+  // The scene after the load: one asked for by the unloading scene's OnDestroy is not carried over.
+  const char* after;
+};
+
+void PrintTo(const LoadNowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LoadSceneNowInAFrameTest : public EngineFixture,
+                                 public ::testing::WithParamInterface<LoadNowCase> {};
+
+TEST_P(LoadSceneNowInAFrameTest, BecomesALoadAtTheEndOfTheFrame) {
+  const LoadNowCase& c = GetParam();
+  int laterUpdates = 0;
+  struct Later : ComponentOf<Later> {
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+  };
+  Loader* loader = nullptr;
+  bool sawOwnScene = false;
+  Load(
+      [&](Scene& s) {
+        loader = s.CreateObject("Loader")->AddComponent<Loader>();
+        loader->from = c.from;
+        loader->sawOwnScene = &sawOwnScene;
+        if (c.from == Loader::From::OnDestroy) loader->next = "Third";
+        s.CreateObject("Later")->AddComponent<Later>()->updates = &laterUpdates;
+      },
+      "First");
+  engine->RegisterScene("Second", [](Scene& s) { s.CreateObject("InSecond"); });
+  int thirdBuilt = 0;
+  engine->RegisterScene("Third", [&](Scene& s) {
+    ++thirdBuilt;
+    s.CreateObject("InThird");
+  });
+  if (c.from == Loader::From::OnDestroy) {
+    engine->LoadScene("Second");
+  } else {
+    Frames(1);
+    EXPECT_TRUE(sawOwnScene) << "the scene that asked is still the engine's";
+    EXPECT_EQ(laterUpdates, 1) << "the frame that asked ran to its end";
+  }
+  Frames(1);
+  EXPECT_EQ(engine->scene()->name(), c.after);
+  EXPECT_EQ(engine->scene()->rootObjects().size(), 1u);
+  EXPECT_EQ(thirdBuilt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, LoadSceneNowInAFrameTest,
+    ::testing::Values(LoadNowCase{"FromAnUpdate", Loader::From::Update, "Second"},
+                      LoadNowCase{"FromARoutine", Loader::From::Routine, "Second"},
+                      LoadNowCase{"FromAnOnDestroyOfTheSceneGoing", Loader::From::OnDestroy,
+                                  "Second"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- real time across a stall ----
+
+TEST_F(EngineFixture, UnscaledTimeFollowsALongFrameWhileSceneTimeIsCapped) {
+  struct RealWait : ComponentOf<RealWait> {
+    bool ended = false;
+    void Start() override { StartCoroutine(Wait()); }
+    Routine Wait() {
+      co_await WaitForSecondsRealtime{3};
+      ended = true;
+    }
+  };
+  RealWait* wait = nullptr;
+  Load([&](Scene& s) { wait = s.CreateObject("W")->AddComponent<RealWait>(); });
+  Frames(1);
+  engine->Frame(5.0);  // back from the background, or from an advert
+  EXPECT_FLOAT_EQ(engine->time().unscaledDeltaTime, 5.0f);
+  EXPECT_FLOAT_EQ(engine->time().deltaTime, engine->maxFrameSeconds);
+  EXPECT_TRUE(wait->ended);
+
+  const double before = engine->time().unscaledTime;
+  engine->Frame(1e9);  // a process suspended for years, or a clock that jumped
+  EXPECT_DOUBLE_EQ(engine->time().unscaledTime - before, engine->maxUnscaledFrameSeconds);
+  engine->Frame(-4);
+  EXPECT_EQ(engine->time().unscaledDeltaTime, 0.0f);
+}

@@ -177,14 +177,23 @@ class Scripted : public ComponentOf<Scripted> {
  public:
   explicit Scripted(std::string name = "") : label(std::move(name)) {}
   std::string label;
-  std::function<void(Scripted&)> onAwake, onEnable, onUpdate, onDisable, onDestroy;
-  int updates = 0;
+  std::function<void(Scripted&)> onAwake, onEnable, onUpdate, onLateUpdate, onFixedUpdate,
+      onDisable, onDestroy;
+  int updates = 0, lateUpdates = 0, fixedUpdates = 0;
   void Awake() override { Note("Awake", onAwake); }
   void OnEnable() override { Note("OnEnable", onEnable); }
   void Start() override { calls.push_back(label + ".Start"); }
   void Update() override {
     ++updates;
     if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override {
+    ++lateUpdates;
+    if (onLateUpdate) onLateUpdate(*this);
+  }
+  void FixedUpdate() override {
+    ++fixedUpdates;
+    if (onFixedUpdate) onFixedUpdate(*this);
   }
   void OnDisable() override { Note("OnDisable", onDisable); }
   void OnDestroy() override { Note("OnDestroy", onDestroy); }
@@ -311,6 +320,98 @@ static const TreeCase kTreeCases[] = {
        for (Scripted* c : s.Find("O")->GetComponents<Scripted>())
          EXPECT_EQ(c->updates, 2) << c->label;
      }},
+    {"ChildMovingItselfAwayInItsAwakeLeavesItsSiblingWoken",
+     [](Scene& s) {
+       GameObject* p = s.CreateObject("P");
+       p->SetActive(false);
+       AddScripted(p, "p");
+       AddScripted(s.CreateObject("C1", p), "c1")->onAwake = [](Scripted& c) {
+         c.transform().SetParent(nullptr);
+       };
+       AddScripted(s.CreateObject("C2", p), "c2");
+     },
+     [](Scene& s) { s.rootObjects()[0]->SetActive(true); },
+     {"p.Awake", "p.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake", "c2.OnEnable", "p.Start",
+      "c1.Start", "c2.Start"},
+     [](Scene& s) {
+       EXPECT_EQ(ScriptedOn(s, "P/C2")->updates, 1);
+       EXPECT_EQ(ScriptedOn(s, "C1")->updates, 1);
+     }},
+    {"ChildMovingItselfAwayInItsOnEnableLeavesItsSiblingWoken",
+     [](Scene& s) {
+       GameObject* p = s.CreateObject("P");
+       p->SetActive(false);
+       GameObject* other = s.CreateObject("Other");
+       AddScripted(s.CreateObject("C1", p), "c1")->onEnable = [other](Scripted& c) {
+         c.transform().SetParent(&other->transform());
+       };
+       AddScripted(s.CreateObject("C2", p), "c2");
+       AddScripted(s.CreateObject("C3", p), "c3");
+     },
+     [](Scene& s) { s.rootObjects()[0]->SetActive(true); },
+     {"c1.Awake", "c1.OnEnable", "c2.Awake", "c2.OnEnable", "c3.Awake", "c3.OnEnable", "c1.Start",
+      "c2.Start", "c3.Start"},
+     [](Scene& s) {
+       for (const char* path : {"Other/C1", "P/C2", "P/C3"})
+         EXPECT_EQ(ScriptedOn(s, path)->updates, 1) << path;
+     }},
+    {"ComponentDisabledAndEnabledInAnothersLateUpdateStillGetsItsLateUpdate",
+     [](Scene& s) {
+       GameObject* o = s.CreateObject("O");
+       AddScripted(o, "a")->onLateUpdate = [](Scripted& a) {
+         Scripted* b = a.gameObject()->GetComponents<Scripted>()[1];
+         b->SetEnabled(false);
+         b->SetEnabled(true);
+       };
+       AddScripted(o, "b");
+     },
+     [](Scene&) {},
+     {"b.OnDisable", "b.OnEnable"},
+     [](Scene& s) {
+       for (Scripted* c : s.Find("O")->GetComponents<Scripted>())
+         EXPECT_EQ(c->lateUpdates, 2) << c->label;
+     }},
+    {"ComponentDisabledAndEnabledInAnothersFixedUpdateStillGetsItsFixedUpdate",
+     [](Scene& s) {
+       GameObject* o = s.CreateObject("O");
+       AddScripted(o, "a")->onFixedUpdate = [](Scripted& a) {
+         if (a.fixedUpdates != 1) return;
+         Scripted* b = a.gameObject()->GetComponents<Scripted>()[1];
+         b->SetEnabled(false);
+         b->SetEnabled(true);
+       };
+       AddScripted(o, "b");
+     },
+     [](Scene& s) { s.engine().Frame(0.04); },  // two steps
+     {"b.OnDisable", "b.OnEnable"},
+     [](Scene& s) {
+       const auto both = s.Find("O")->GetComponents<Scripted>();
+       EXPECT_GT(both[0]->fixedUpdates, 2);
+       EXPECT_EQ(both[1]->fixedUpdates, both[0]->fixedUpdates);
+     }},
+    {"ObjectShownAgainInAnOnDisableKeepsWhatItsOnEnableStarted",
+     [](Scene& s) {
+       Scripted* a = AddScripted(s.CreateObject("O"), "a");
+       a->onEnable = [](Scripted& self) { self.StartCoroutine(self.Forever()); };
+       a->onDisable = [](Scripted& self) {
+         self.onDisable = nullptr;
+         self.gameObject()->SetActive(true);
+       };
+     },
+     [](Scene& s) { s.Find("O")->SetActive(false); },
+     {"a.OnDisable", "a.OnEnable"},
+     [](Scene& s) { EXPECT_EQ(s.routines().count(), 1u); }},
+    {"ComponentRemovedFromAnOnDestroyGoesAtTheEndOfThatFrame",
+     [](Scene& s) {
+       GameObject* kept = s.CreateObject("Kept");
+       AddScripted(kept, "removed");
+       AddScripted(s.CreateObject("Gone"), "gone")->onDestroy = [kept](Scripted&) {
+         kept->RemoveComponent<Scripted>();
+       };
+     },
+     [](Scene& s) { s.Destroy(s.Find("Gone")); },
+     {"gone.OnDisable", "gone.OnDestroy", "removed.OnDisable", "removed.OnDestroy"},
+     [](Scene& s) { EXPECT_TRUE(s.Find("Kept")->components().empty()); }},
 };
 
 TEST_P(LifecycleTreeTest, Case) {

@@ -166,3 +166,27 @@ TEST(Ref, UnsetAndDestroyedReadDifferently) {
     EXPECT_STREQ(e.what(), "the GameObject it refers to was destroyed");
   }
 }
+
+TEST(Ref, WideningKeepsTheState) {
+  Ref<Pointee> unset;
+  Ref<Pointee> live;
+  Ref<Pointee> gone;
+  GameObject holder("Holder", nullptr);
+  live = holder.AddComponent<Pointee>();
+  {
+    GameObject o("Temporary", nullptr);
+    gone = o.AddComponent<Pointee>();
+  }
+  const Ref<Component> wideUnset = unset;
+  const Ref<Component> wideLive = live;
+  const Ref<Component> wideGone = gone;
+  EXPECT_FALSE(wideUnset.missing());
+  EXPECT_EQ(wideLive.get(), live.get());
+  EXPECT_TRUE(wideGone.missing());
+  try {
+    (void)Required(wideGone, "price tag");
+    FAIL() << "a destroyed target is required";
+  } catch (const MissingReferenceError& e) {
+    EXPECT_STREQ(e.what(), "the price tag was destroyed");
+  }
+}

@@ -138,3 +138,93 @@ TEST_F(EngineFixture, OneRoutineStopsByItsHandleAndWaitUntilWaitsForItsCondition
   EXPECT_EQ(c->untilMet, 1);
   EXPECT_EQ(engine->scene()->routines().count(), 0u);
 }
+
+// ---- a WaitUntil condition that ends its own routine ----
+
+class SelfEnding : public ComponentOf<SelfEnding> {
+ public:
+  std::function<void(SelfEnding&)> inCondition;
+  RoutineHandle handle;
+  int checks = 0;
+  bool resumed = false;
+  Routine Wait() {
+    co_await WaitUntil{[this] {
+      ++checks;
+      inCondition(*this);
+      return true;
+    }};
+    resumed = true;
+  }
+};
+
+struct ConditionCase {
+  const char* name;
+  std::function<void(SelfEnding&)> inCondition;
+};
+
+class WaitUntilEndsItsRoutineTest : public EngineFixture,
+                                    public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(WaitUntilEndsItsRoutineTest, TheRoutineSimplyEnds) {
+  SelfEnding* c = nullptr;
+  Load([&](Scene& sc) {
+    c = sc.CreateObject("C")->AddComponent<SelfEnding>();
+    sc.CreateObject("Other")->AddComponent<Ticker>();
+  });
+  c->inCondition = GetParam().inCondition;
+  c->handle = c->StartCoroutine(c->Wait());
+  Frames(3);
+  EXPECT_EQ(c->checks, 1);
+  EXPECT_FALSE(c->resumed);
+  EXPECT_EQ(engine->scene()->routines().count(), 1u) << "the other object's routine runs on";
+  EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routine, WaitUntilEndsItsRoutineTest,
+    ::testing::Values(
+        ConditionCase{"HidesItsOwner", [](SelfEnding& c) { c.gameObject()->SetActive(false); }},
+        ConditionCase{"StopsAllOfItsOwnersRoutines", [](SelfEnding& c) { c.StopAllCoroutines(); }},
+        ConditionCase{"StopsItsOwnHandle", [](SelfEnding& c) { c.StopCoroutine(c.handle); }},
+        ConditionCase{"StartsRoutinesThenStopsThem",
+                      [](SelfEnding& c) {
+                        for (int i = 0; i < 64; ++i) c.StartCoroutine(c.Wait());
+                        c.StopAllCoroutines();
+                      }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(EngineFixture, StopCoroutineWithAnotherComponentsHandleIsRefused) {
+  Ticker* mine = nullptr;
+  Ticker* other = nullptr;
+  Load([&](Scene& sc) {
+    mine = sc.CreateObject("Mine")->AddComponent<Ticker>();
+    other = sc.CreateObject("Other")->AddComponent<Ticker>();
+  });
+  const RoutineHandle theirs = other->StartCoroutine(other->Tick());
+  mine->StopCoroutine(theirs);
+  EXPECT_TRUE(
+      log.Contains("StopCoroutine on \"Mine\": the routine belongs to Ticker on \"Other\""));
+  Seconds(1.01);
+  EXPECT_EQ(other->ticks, 2) << "both of its routines ran on";
+  other->StopCoroutine(theirs);
+  Seconds(1.01);
+  EXPECT_EQ(other->ticks, 3);
+}
+
+// A coroutine defined inline outside a class, as game code writes helpers in headers: it builds
+// with the sanitizers too.
+inline Routine CountFrames(int* frames) {
+  for (;;) {
+    co_await NextFrame{};
+    ++*frames;
+  }
+}
+
+TEST_F(EngineFixture, InlineFreeCoroutineRuns) {
+  Ticker* t = nullptr;
+  Load([&](Scene& sc) { t = sc.CreateObject("T")->AddComponent<Ticker>(); });
+  int frames = 0;
+  t->StartCoroutine(CountFrames(&frames));
+  Frames(3);
+  EXPECT_EQ(frames, 3);
+}

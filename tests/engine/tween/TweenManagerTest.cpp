@@ -231,3 +231,25 @@ TEST_F(TweenTest, TweenOfATargetFreedOutsideTheSceneEndsWithoutTouchingIt) {
   EXPECT_EQ(tweens.count(), 0u);
   EXPECT_FALSE(completed);
 }
+
+TEST_F(TweenTest, ScaledTweenMadeByAnUnscaledOnesCallbackWaitsWhileTimeIsFrozen) {
+  GameObject* advert = scene.CreateObject("Advert");
+  GameObject* game = scene.CreateObject("Game");
+  tweens.LocalMove(advert, {0, 1, 0}, 0.26f).SetUnscaled().OnComplete([&] {
+    tweens.LocalMove(game, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+  });
+  engine->SetTimeScale(0);
+  Frames(60);
+  EXPECT_EQ(game->transform().localPosition().y, 0.0f) << "time is frozen";
+  engine->SetTimeScale(1);
+  Seconds(0.5);
+  EXPECT_NEAR(game->transform().localPosition().y, 5, 1e-3);
+}
+
+TEST_F(TweenTest, UnscaledTweenEndsAcrossAStall) {
+  GameObject* advert = scene.CreateObject("Advert");
+  tweens.LocalMove(advert, {0, 10, 0}, 3.0f).SetEase(Ease::Linear).SetUnscaled();
+  Frames(1);
+  engine->Frame(5.0);
+  EXPECT_EQ(advert->transform().localPosition().y, 10.0f);
+}
