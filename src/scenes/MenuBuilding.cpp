@@ -110,15 +110,15 @@ static void ExchangeRow(GameObject* window, GameObject* panel, SaveData* store) 
   auto* transfer = panel->AddComponent<SaveTransfer>();
   transfer->data = store;
   Button* exportButton = UiButton(window, "ExportButton", "button_close", {-200, -340}, {380, 140});
-  Caption(exportButton->gameObject(), "Label", "Export", {0, 0}, {340, 130}, 40);
+  Caption(exportButton->gameObject(), "Label", "Export", {0, 0}, {320, 130}, 40);
   exportButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnExport(); });
   Button* importButton = UiButton(window, "ImportButton", "button_close", {200, -340}, {380, 140});
-  Caption(importButton->gameObject(), "Label", "Import", {0, 0}, {340, 130}, 40);
+  Caption(importButton->gameObject(), "Label", "Import", {0, 0}, {320, 130}, 40);
   importButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnImport(); });
-  Text* refused = Caption(window, "ImportRefused", "Import_Refused", {0, -510}, {800, 150}, 40);
+  Text* refused = Caption(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
   refused->color = {1.0f, 0.42f, 0.42f, 1};  // the negative colour: the game is unchanged
   Text* notWritten =
-      Caption(window, "ImportNotWritten", "Import_NotWritten", {0, -510}, {800, 150}, 40);
+      Caption(window, "ImportNotWritten", "Import_NotWritten", {0, -520}, {800, 200}, 40);
   notWritten->color = refused->color;
   transfer->refusedMessage = refused->gameObject();
   transfer->notWrittenMessage = notWritten->gameObject();

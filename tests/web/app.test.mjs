@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { ColoursAround, LoadGame, OpenPhone, Picture, PointOf, Summary } from './GamePage.mjs';
+import { Call, ColoursAround, kMoneyText, LoadGame, OpenPhone, Picture, PointOf, Print, ReachRoom, Summary,
+         Tap, WaitFor } from './GamePage.mjs';
 import { LaunchBrowser, ServePage, TestPageFolder, WebBuildFolder } from './PageServer.mjs';
 
 const kHooks = ['MistmarketPrint', 'MistmarketPointOf', 'MistmarketSaveRecord', 'MistmarketFrameStats'];
@@ -190,6 +191,81 @@ test('the page players load exports no test hooks', async () => {
   } finally {
     release.close();
   }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+const kWindow = 'Canvas/SettingPanel/Window';
+const kSaveFile = '/data/currentBase.json';
+
+async function OpenSettings(page) {
+  await ReachRoom(page);
+  await Tap(page, 'SettingsMenu');
+  await WaitFor(page, 'Canvas/SettingPanel', (o) => o.active, 'opened on a tap of the cog');
+  await page.waitForTimeout(300);
+}
+
+function SaveFileOf(page, name = kSaveFile) {
+  return page.evaluate((n) => Array.from(FS.readFile(n)), name).then((b) => Buffer.from(b));
+}
+
+test('the settings export the save byte for byte and import a good file to play on', async () => {
+  const {context, page, errors} = await OpenPhone(browser);
+  await LoadGame(page, server.url);
+  await OpenSettings(page);
+  await Picture(page, 'settings-exchange');
+  for (const control of ['ExportButton', 'ImportButton']) {
+    assert.ok((await Print(page, `${kWindow}/${control}`)).active, control);
+  }
+
+  const [download] = await Promise.all([page.waitForEvent('download'),
+                                        Tap(page, `${kWindow}/ExportButton`)]);
+  const today = await page.evaluate(() => {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+  });
+  assert.equal(download.suggestedFilename(), `mistmarket-save-${today}.json`);
+  const exported = fs.readFileSync(await download.path());
+  const before = await SaveFileOf(page);
+  assert.ok(exported.equals(before), 'the download is not the save file');
+
+  // The same game with other money, picked from the phone's files.
+  const changed = JSON.parse(exported.toString());
+  changed.money = 987;
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                       Tap(page, `${kWindow}/ImportButton`)]);
+  await chooser.setFiles({name: 'mistmarket-save.json', mimeType: 'application/json',
+                          buffer: Buffer.from(JSON.stringify(changed))});
+  await WaitFor(page, kMoneyText, (o) => o.text === '987', 'showed the imported money', 90000);
+  assert.equal(JSON.parse(await Call(page, 'MistmarketSaveRecord')).money, 987);
+  assert.ok((await SaveFileOf(page, kSaveFile + '.bak')).equals(before), 'the old game is not the backup');
+  // Kept in the browser's storage too: a reload plays on it.
+  await page.waitForFunction(() => !Module.mistmarketStorage.running);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
+  await WaitFor(page, kMoneyText, (o) => o.text === '987', 'kept the imported game', 90000);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a file that is not a save is refused with a message in the phone\'s language', async () => {
+  const {context, page, errors} = await OpenPhone(browser, {locale: 'fr-FR'});
+  await LoadGame(page, server.url);
+  await OpenSettings(page);
+  const before = await SaveFileOf(page);
+  const record = await Call(page, 'MistmarketSaveRecord');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+                                       Tap(page, `${kWindow}/ImportButton`)]);
+  await chooser.setFiles({name: 'notes.json', mimeType: 'application/json',
+                          buffer: Buffer.from('{"money": "a lot", "liquids": [')});
+  await WaitFor(page, `${kWindow}/ImportRefused`, (o) => o.active && o.text.includes('pas une sauvegarde'),
+                'said why the file was refused');
+  await page.waitForTimeout(300);
+  await Picture(page, 'import-refused');
+  assert.ok((await SaveFileOf(page)).equals(before));
+  assert.equal(await Call(page, 'MistmarketSaveRecord'), record);
+  assert.ok((await Print(page, `${kWindow}/ImportButton`)).active, 'the settings stay open');
   assert.deepEqual(errors, []);
   await context.close();
 });
