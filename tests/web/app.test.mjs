@@ -86,6 +86,7 @@ test('after one visit the game starts and draws the room with the network off', 
   assert.equal(await page.evaluate(() => navigator.onLine), false);
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
+  await ReachRoom(page);
   await page.waitForTimeout(500);
   const room = await Picture(page, 'offline');
   for (const shelf of ['LiquidShelf', 'VapeShelf']) {
