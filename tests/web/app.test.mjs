@@ -121,8 +121,22 @@ test('a new build replaces the old files whole at the next start and removes the
   await OfflineReady(page);
   const [oldCache] = await CacheNames(page);
   const next = NextBuild();
+  const half = NextBuild();
   const first = server.folder;
   try {
+    // A server caught half-way through copying the next build: its worker is new, one of its
+    // files still short. The new build is not kept, the old one goes on.
+    const wasm = path.join(half, 'mistmarket.wasm');
+    fs.writeFileSync(wasm, fs.readFileSync(wasm).subarray(0, 1000));
+    server.folder = half;
+    assert.equal(await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      await r.update();
+      while (r.installing) await new Promise((resolve) => setTimeout(resolve, 100));
+      return !!r.waiting;
+    }), false, 'a build with a file of another build was kept');
+    assert.deepEqual(await CacheNames(page), [oldCache]);
+
     server.folder = next;
     // This start still runs the build it started with, every file of it, while the next build
     // is fetched beside it.
@@ -158,6 +172,7 @@ test('a new build replaces the old files whole at the next start and removes the
   } finally {
     server.folder = first;
     fs.rmSync(next, {recursive: true, force: true});
+    fs.rmSync(half, {recursive: true, force: true});
   }
   assert.deepEqual(errors, []);
   await context.close();
