@@ -6,9 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { kPhone, LaunchBrowser, ServePage, WebBuildFolder } from '../../tests/web/PageServer.mjs';
+import { kPhone, LaunchBrowser, ServePage, TestPageFolder, WebBuildFolder } from '../../tests/web/PageServer.mjs';
 
 const kLoads = 5;
+// The sizes of what players download; the times from the test build, which reports its frames.
 const folder = WebBuildFolder();
 
 let total = 0, totalRaw = 0;
@@ -22,7 +23,7 @@ for (const name of ['mistmarket.html', 'mistmarket.js', 'mistmarket.wasm', 'mist
 }
 console.log(`  ${'page'.padEnd(16)} ${(totalRaw / 1024).toFixed(0).padStart(6)} KiB -> ${(total / 1024).toFixed(0).padStart(5)} KiB (${(total / 1e6).toFixed(2)} MB)`);
 
-const server = await ServePage(folder);
+const server = await ServePage(TestPageFolder());
 const browser = await LaunchBrowser();
 const firstFrames = [];
 let stats = null;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/picking/BoxCollider.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "menu/ButtonMenu.h"
 #include "menu/Loading.h"
 #include "menu/Networks.h"
+#include "menu/SaveTransfer.h"
 #include "menu/SettingScript.h"
 #include "menu/SwitchKnob.h"
 #include "menu/TrainingManager.h"
@@ -100,20 +102,49 @@ static Image* SwitchRow(GameObject* panel, const char* name, const char* key, fl
   return button->gameObject()->GetComponent<Image>();
 }
 
+// Where the platform lets the player carry files (the browser build): export and import of the
+// game under the website link, and the line that says why an import was refused.
+static constexpr float kExchangeRows = 380;
+
+static void ExchangeRow(GameObject* window, GameObject* panel, SaveData* store) {
+  auto* transfer = panel->AddComponent<SaveTransfer>();
+  transfer->data = store;
+  Button* exportButton = UiButton(window, "ExportButton", "button_close", {-200, -340}, {380, 140});
+  Caption(exportButton->gameObject(), "Label", "Export", {0, 0}, {320, 130}, 40);
+  exportButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnExport(); });
+  Button* importButton = UiButton(window, "ImportButton", "button_close", {200, -340}, {380, 140});
+  Caption(importButton->gameObject(), "Label", "Import", {0, 0}, {320, 130}, 40);
+  importButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnImport(); });
+  Text* refused = Caption(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
+  refused->color = {1.0f, 0.42f, 0.42f, 1};  // the negative colour: the game is unchanged
+  Text* notWritten =
+      Caption(window, "ImportNotWritten", "Import_NotWritten", {0, -520}, {800, 200}, 40);
+  notWritten->color = refused->color;
+  transfer->refusedMessage = refused->gameObject();
+  transfer->notWrittenMessage = notWritten->gameObject();
+  refused->gameObject()->SetActive(false);
+  notWritten->gameObject()->SetActive(false);
+}
+
 static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const SceneAudio& audio) {
+  const bool exchange = canvas->scene()->platform().fileExchange != nullptr;
+  // With the exchange row the window grows downwards and its rows move up.
+  const float up = exchange ? kExchangeRows / 2 : 0;
   Image* dim = UiImage(canvas, "SettingPanel", "", {0, 0}, {0, 0});
   dim->gameObject()->GetComponent<RectTransform>()->FillParent();
   dim->color = {0, 0, 0, 0.6f};
   GameObject* panel = dim->gameObject();
-  GameObject* window = UiImage(panel, "Window", "panel", {0, 0}, {900, 980})->gameObject();
-  Caption(window, "Title", "Settings", {0, 380}, {700, 100}, 64);
+  GameObject* window =
+      UiImage(panel, "Window", "panel", {0, 0}, {900, 980 + (exchange ? kExchangeRows : 0)})
+          ->gameObject();
+  Caption(window, "Title", "Settings", {0, 380 + up}, {700, 100}, 64);
 
   auto* settings = panel->AddComponent<SettingScript>();
   settings->onMusic = settings->onSound = settings->onVibration = "switch_on";
   settings->offMusic = settings->offSound = settings->offVibration = "switch_off";
-  settings->music = SwitchRow(window, "Music", "Music", 190);
-  settings->sound = SwitchRow(window, "Sound", "Sound", 10);
-  settings->vibration = SwitchRow(window, "Vibration", "Vibration", -170);
+  settings->music = SwitchRow(window, "Music", "Music", 190 + up);
+  settings->sound = SwitchRow(window, "Sound", "Sound", 10 + up);
+  settings->vibration = SwitchRow(window, "Vibration", "Vibration", -170 + up);
   settings->objectMusic = audio.music;
   settings->objectSound = audio.sound;
   settings->data = store;
@@ -124,12 +155,13 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
   settings->vibration->gameObject()->GetComponent<Button>()->onClick.AddPersistentListener(
       settings, [](SettingScript& s) { s.OnVibration(); });
 
-  Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -350}, {600, 130});
+  Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -350 + up}, {600, 130});
   Caption(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
   auto* networks = link->gameObject()->AddComponent<Networks>();
   link->onClick.AddPersistentListener(networks, [](Networks& n) { n.OpenUrl(kWebsite); });
+  if (exchange) ExchangeRow(window, panel, store);
 
-  Button* close = UiButton(window, "CloseButton", "button_close", {360, 400}, {120, 120});
+  Button* close = UiButton(window, "CloseButton", "button_close", {360, 400 + up}, {120, 120});
   UiIcon(close->gameObject(), "icon_close", 70);
   panel->SetActive(false);
   return panel;

@@ -1,5 +1,7 @@
 // Serves the built page to the browser tests and the page benchmark: a static server on the
-// loopback address, and a headless Chromium with a phone's screen and touch.
+// loopback address, and a headless Chromium with a phone's screen and touch. The tests and the
+// benchmark load the page's test build (test-page/, with the hooks that read the game); players
+// load the page of the build folder itself.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -7,7 +9,8 @@ import { chromium } from 'playwright-core';
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // The web build folder: MISTMARKET_WEB_BUILD, else build/web of the repository.
@@ -16,8 +19,17 @@ export function WebBuildFolder() {
       path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build/web');
 }
 
-export async function ServePage(folder = WebBuildFolder()) {
+// The page's test build.
+export function TestPageFolder() {
+  return path.join(WebBuildFolder(), 'test-page');
+}
+
+// The server's folder can be changed while it runs (server.folder = ...), as a new build replaces
+// the files on a real server.
+export async function ServePage(folder = TestPageFolder()) {
+  const served = {folder};
   const server = http.createServer((request, response) => {
+    const folder = served.folder;
     const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname));
     const file = path.join(folder, name);
     if (!file.startsWith(folder + path.sep)) {
@@ -34,7 +46,8 @@ export async function ServePage(folder = WebBuildFolder()) {
     });
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/mistmarket.html`, close: () => server.close()};
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return Object.assign(served, {origin, url: `${origin}/mistmarket.html`, close: () => server.close()});
 }
 
 // Chromium headless draws WebGL2 with SwiftShader on a machine with no GPU.

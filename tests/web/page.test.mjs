@@ -2,25 +2,11 @@
 // would: it draws the room, the shop opens from its button, a purchase stands on the shelf, a
 // reload keeps the money and the stock, and the console shows no error throughout.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { kPhone, LaunchBrowser, ServePage, WebBuildFolder } from './PageServer.mjs';
-
-// The pictures the tests took, to be looked at: build/web/tests/web/screenshots.
-const kPictures = path.join(WebBuildFolder(), 'tests', 'web', 'screenshots');
-fs.mkdirSync(kPictures, {recursive: true});
-async function Picture(page, name) {
-  const png = await page.screenshot();
-  fs.writeFileSync(path.join(kPictures, name + '.png'), png);
-  return png;
-}
-
-// The register on the counter opens the shop.
-const kShopControl = 'ShopMenu';
-const kShopPanel = 'Canvas/ShopPanel';
-const kMoneyText = 'Canvas/Display/MoneyFrame/MoneyText';
+import { Call, ColoursAround, kMoneyText, kShopPanel, LoadGame, OpenPhone, OpenShop, PointOf, Print, ReachRoom,
+         Picture, Summary, Tap, WaitFor } from './GamePage.mjs';
+import { kPhone, LaunchBrowser, ServePage } from './PageServer.mjs';
 
 let server, browser;
 before(async () => {
@@ -31,106 +17,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-// A page of a fresh phone (its own IndexedDB) that keeps every console error and page error.
-async function OpenPhone(options = {}) {
-  const context = await browser.newContext({
-    ...kPhone,
-    ...(options.viewport ? {viewport: options.viewport} : {}),
-    ...(options.locale ? {locale: options.locale} : {}),
-    // Tests that read no pixels draw at one pixel a point: software drawing is the slow part.
-    ...(options.scale ? {deviceScaleFactor: options.scale} : {}),
-  });
-  if (options.initScript) await context.addInitScript(options.initScript);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  return {context, page, errors};
-}
-
-async function LoadGame(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs > 0, null, {timeout: 60000});
-}
-
-// Past the loading screen and, on a first start, through the tutorial's pages with the finger.
-async function ReachRoom(page) {
-  // Four seconds of scene time; a slow software-drawn page takes longer on the wall clock.
-  await WaitFor(page, 'Canvas/LoadingScreen', (o) => !o.active, 'hid the loading screen', 90000);
-  if (!(await Print(page, 'Canvas/Training')).active) return;
-  for (let slide = 0; slide < 4; ++slide) {
-    await WaitFor(page, `Canvas/Training/Window/Slide${slide}`, (o) => o.active, 'showed its page');
-    await Tap(page, `Canvas/Training/Window/Slide${slide}/NextButton`);
-  }
-  await WaitFor(page, 'Canvas/Training/Window/Slide4', (o) => o.active, 'showed the last page');
-  await Tap(page, 'Canvas/Training/Window/Slide4/CloseButton');
-  await WaitFor(page, 'Canvas/Training', (o) => !o.active, 'closed the tutorial');
-}
-
-// The shop slides in from the register.
-async function OpenShop(page) {
-  await ReachRoom(page);
-  await Tap(page, kShopControl);
-  await WaitFor(page, kShopPanel, (o) => o.active, 'opened on a tap of the shop');
-  await WaitFor(page, kShopPanel, (o) => o.anchoredPosition[0] === 0, 'slid in');
-}
-
-function Call(page, name, ...args) {
-  return page.evaluate(([n, a]) => Module.ccall(n, 'string', a.map(() => 'string'), a), [name, args]);
-}
-
-async function Print(page, target) {
-  const text = await Call(page, 'MistmarketPrint', target);
-  assert.ok(!text.startsWith('error:'), `${target}: ${text}`);
-  return JSON.parse(text);
-}
-
-async function Tap(page, target) {
-  const [x, y] = await PointOf(page, target);
-  await page.touchscreen.tap(x, y);
-}
-
-// Waits until the game's object shows what is expected (frames run on the page's own clock).
-// Scene time runs slower than the wall clock on a slow software-drawn page: the waits are generous.
-async function WaitFor(page, target, check, what, timeoutMs = 20000) {
-  for (let i = 0; i < timeoutMs / 50; ++i) {
-    const text = await Call(page, 'MistmarketPrint', target);
-    if (!text.startsWith('error:') && check(JSON.parse(text))) return;
-    await page.waitForTimeout(50);
-  }
-  assert.fail(`${target} never ${what}: ${await Call(page, 'MistmarketPrint', target)}`);
-}
-
-async function PointOf(page, target) {
-  const text = await Call(page, 'MistmarketPointOf', target);
-  assert.ok(!text.startsWith('error:'), `${target}: ${text}`);
-  return JSON.parse(text);
-}
-
-// The colours of a square of a screenshot (of the whole page) around a point, RGBA.
-async function ColoursAround(page, screenshot, [x, y], half = 12) {
-  return page.evaluate(async ([base64, x, y, half, scale]) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const s = Math.round(half * scale);
-    return Array.from(g.getImageData(Math.round(x * scale) - s, Math.round(y * scale) - s, 2 * s, 2 * s).data);
-  }, [screenshot.toString('base64'), x, y, half, kPhone.deviceScaleFactor]);
-}
-
-function Summary(rgba) {
-  const distinct = new Set();
-  let lit = 0;
-  for (let i = 0; i < rgba.length; i += 4) {
-    distinct.add((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
-    if (rgba[i] + rgba[i + 1] + rgba[i + 2] > 60) ++lit;
-  }
-  return {distinct: distinct.size, lit: lit / (rgba.length / 4)};
-}
 
 function Difference(a, b) {
   let changed = 0;
@@ -150,7 +36,7 @@ async function StorageIdle(page) {
 }
 
 test('a player draws the room, buys through the shop and finds it all after a reload', async () => {
-  const {context, page, errors} = await OpenPhone();
+  const {context, page, errors} = await OpenPhone(browser);
   await LoadGame(page, server.url);
 
   // The room: the shelves stand in lit, shaded pixels (no blank canvas, no clear colour alone).
@@ -219,7 +105,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
 });
 
 test('held sideways, a Ukrainian phone shows the game upright between two bars, in Ukrainian', async () => {
-  const {context, page, errors} = await OpenPhone({
+  const {context, page, errors} = await OpenPhone(browser, {
     viewport: {width: kPhone.viewport.height, height: kPhone.viewport.width},
     locale: 'uk-UA',
   });
@@ -237,7 +123,7 @@ test('held sideways, a Ukrainian phone shows the game upright between two bars, 
 });
 
 test('a mini-game is started by touch, played a few seconds and counted', async () => {
-  const {context, page, errors} = await OpenPhone({scale: 1});
+  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
   await LoadGame(page, server.url);
   await ReachRoom(page);
   await Tap(page, 'PlayMenu');
@@ -266,7 +152,7 @@ test('a mini-game is started by touch, played a few seconds and counted', async 
 });
 
 test('a save the browser does not keep is logged as an error', async () => {
-  const {context, page, errors} = await OpenPhone({scale: 1});
+  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
   await LoadGame(page, server.url);
   await StorageIdle(page);
   await page.evaluate(() => {
@@ -282,7 +168,7 @@ test('a save the browser does not keep is logged as an error', async () => {
 });
 
 test('without a readable IndexedDB the game plays and no save is reported as written', async () => {
-  const {context, page, errors} = await OpenPhone({
+  const {context, page, errors} = await OpenPhone(browser, {
     initScript: () => { Object.defineProperty(window, 'indexedDB', {value: undefined}); },
   });
   await LoadGame(page, server.url);

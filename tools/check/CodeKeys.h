@@ -8,9 +8,15 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 2> kCodeKeys{{
+inline constexpr std::array<CodeKey, 6> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
     {"SelectSeller_Button", "the seller preview's select button"},
+    // The settings' export and import of the game: built only where the platform lets the
+    // player carry files (the browser build), so no scene the checker builds has them.
+    {"Export", "the settings' export button"},
+    {"Import", "the settings' import button"},
+    {"Import_Refused", "the settings' line for a picked file that is not a save"},
+    {"Import_NotWritten", "the settings' line for an import that could not be written"},
 }};

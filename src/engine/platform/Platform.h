@@ -11,6 +11,7 @@ class Random;
 class UuidSource;
 class AudioOutput;
 class AdvertService;
+class FileExchange;
 
 struct Platform {
   Log* log = nullptr;
@@ -23,4 +24,5 @@ struct Platform {
   UuidSource* uuids = nullptr;
   AudioOutput* audio = nullptr;
   AdvertService* ads = nullptr;
+  FileExchange* fileExchange = nullptr;  // null where the platform offers none
 };

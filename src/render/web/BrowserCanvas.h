@@ -10,5 +10,5 @@
 void SetBrowserGestureListener(std::function<void()> listener);
 
 // A point of the engine's screen (pixels, y up) as a point of the page (CSS pixels from the
-// top-left of the canvas, which fills the page), for the page's own tests.
+// top-left of the page), for the page's own tests.
 Vector2 CanvasPointOf(Vector2 screenPoint, Vector2 screenSize);

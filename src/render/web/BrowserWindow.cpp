@@ -1,6 +1,7 @@
 // The Window of the phone browser build: the page's canvas with a WebGL2 context, sized to the
 // page in device pixels (sharp on high-density screens) and letterboxed to 9:16; the first
 // finger, or the left mouse button, is the pointer.
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -88,6 +89,13 @@ static std::pair<double, double> CssSize() {
   return {std::max(w, 1.0), std::max(h, 1.0)};
 }
 
+// The canvas's top-left corner on the page, in CSS pixels: inside the phone's safe area it need
+// not be the page's corner.
+EM_JS(double, mistmarket_canvas_left, (),
+      { return Module.canvas ? Module.canvas.getBoundingClientRect().left : 0; });
+EM_JS(double, mistmarket_canvas_top, (),
+      { return Module.canvas ? Module.canvas.getBoundingClientRect().top : 0; });
+
 // Gives the canvas one pixel per device pixel of its size on the page.
 static void FitCanvas() {
   const auto [cssW, cssH] = CssSize();
@@ -147,8 +155,10 @@ ScissorRect Window::Letterbox(Vector2 screenSize) const {
   return LetterboxFor(drawableWidth(), drawableHeight(), screenSize);
 }
 
-Vector2 Window::ToScreen(float windowX, float windowY, Vector2 screenSize) const {
+Vector2 Window::ToScreen(float pageX, float pageY, Vector2 screenSize) const {
   const auto [cssW, cssH] = CssSize();
+  const float windowX = pageX - static_cast<float>(mistmarket_canvas_left());
+  const float windowY = pageY - static_cast<float>(mistmarket_canvas_top());
   const float dw = static_cast<float>(std::max(drawableWidth(), 1));
   const float dh = static_cast<float>(std::max(drawableHeight(), 1));
   const float px = windowX * dw / static_cast<float>(cssW);
@@ -167,9 +177,11 @@ Vector2 CanvasPointOf(Vector2 screenPoint, Vector2 screenSize) {
       static_cast<float>(box.x) + screenPoint.x * static_cast<float>(box.width) / screenSize.x;
   const float py =
       static_cast<float>(box.y) + screenPoint.y * static_cast<float>(box.height) / screenSize.y;
-  return {px * static_cast<float>(cssW) / static_cast<float>(std::max(dw, 1)),
-          (static_cast<float>(dh) - py) * static_cast<float>(cssH) /
-              static_cast<float>(std::max(dh, 1))};
+  return {static_cast<float>(mistmarket_canvas_left()) +
+              px * static_cast<float>(cssW) / static_cast<float>(std::max(dw, 1)),
+          static_cast<float>(mistmarket_canvas_top()) + (static_cast<float>(dh) - py) *
+                                                            static_cast<float>(cssH) /
+                                                            static_cast<float>(std::max(dh, 1))};
 }
 
 bool Window::PumpEvents(Input& input, Vector2 screenSize, bool pointerToInput) {

@@ -10,4 +10,8 @@ char* mistmarket_user_agent();
 // 1 vibrating, 0 refused by the browser, -1 no vibration here.
 int mistmarket_vibrate(int milliseconds);
 void mistmarket_open_link(const char* url);
+// A download of length bytes as a file of that name; 0 when the browser could not.
+int mistmarket_offer_file(const char* name, const char* bytes, int length);
+// Opens the browser's file picker; the picked file comes back through MistmarketFilePicked.
+void mistmarket_pick_file(double maxBytes);
 }

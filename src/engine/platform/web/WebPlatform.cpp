@@ -24,6 +24,7 @@ WebPlatform::WebPlatform(Vibration& vibrationFallback)
   platform_.random = &random_;
   platform_.uuids = &uuids_;
   platform_.ads = &ads_;
+  platform_.fileExchange = &fileExchange_;
 }
 
 WebPlatform::~WebPlatform() {

@@ -7,14 +7,15 @@
 #include "engine/platform/SeededRandom.h"
 #include "engine/platform/web/ConsoleLog.h"
 #include "engine/platform/web/WebDevice.h"
+#include "engine/platform/web/WebFileExchange.h"
 #include "engine/platform/web/WebPageLinks.h"
 #include "engine/platform/web/WebVibration.h"
 
 // The real services of the phone browser build: the console for the log, the data folder
 // /data kept in IndexedDB (read in before the game starts) with prefs.json in it, the content
 // packed with the page in /assets, the browser's language and vibration, links in a new tab,
-// numbers from the clock, adverts from the simulated network. The sound output is the caller's
-// to add.
+// numbers from the clock, adverts from the simulated network, files the player downloads and
+// picks. The sound output is the caller's to add.
 class WebPlatform {
  public:
   static constexpr const char* kDataFolder = "/data";
@@ -40,5 +41,6 @@ class WebPlatform {
   SeededRandom random_;
   DesktopUuids uuids_;
   SimulatedAdNetwork ads_;
+  WebFileExchange fileExchange_;
   Platform platform_;
 };
