@@ -9,7 +9,7 @@ mistmarket_layer(render FOLDERS render USES engine EXCLUDE "/render/audio/|/rend
 target_link_options(render INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 # The view (GameView and its sprites) as the window build has it, without the desktop's run.
-mistmarket_layer(window FOLDERS app/window USES driver render sound EXCLUDE "/WindowRun\\.cpp$")
+mistmarket_layer(window FOLDERS app/window USES driver render sound art EXCLUDE "/WindowRun\\.cpp$")
 mistmarket_layer(web FOLDERS app/web USES window EXCLUDE "/WebMain\\.cpp$|/app/web/node/")
 
 add_executable(mistmarket ${src}/app/web/WebMain.cpp)

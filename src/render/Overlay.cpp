@@ -3,7 +3,7 @@
 #include "render/RenderPasses.h"
 #include "render/SceneRenderer.h"
 
-// What the window itself shows over the scene (the advert), after the frame.
+// What the window itself shows over the scene, after the frame.
 
 void SceneRenderer::BeginOverlay() {
   quads_.clear();

@@ -5,16 +5,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshShapes.h"
 #include "engine/picking/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FinalComponent.h"
-#include "render/MeshShapes.h"
 #include "render/RenderPasses.h"
 #include "render/RenderShaders.h"
 
-SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas)
-    : device_(device), log_(log), font_(font), atlas_(atlas) {
+SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
+                             MeshLookup meshes)
+    : device_(device), log_(log), font_(font), atlas_(atlas), meshLookup_(meshes) {
   lit_ = device_.MakeShader(kLitVertex, kLitFragment);
   litUniforms_ = {device_.UniformLocation(lit_, "uModel"),
                   device_.UniformLocation(lit_, "uViewProjection"),
@@ -77,7 +78,7 @@ const MeshHandle& SceneRenderer::MeshFor(const std::string& name, bool& known) {
   known = true;
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second;
-  if (std::optional<MeshData> shape = ShapeNamed(name)) {
+  if (std::optional<MeshData> shape = meshLookup_ ? meshLookup_(name) : std::nullopt) {
     const MeshHandle& made =
         meshes_.emplace(name, device_.MakeMesh(shape->vertices, shape->indices)).first->second;
     Bounds b{Vector3(1e9f), Vector3(-1e9f)};

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/MeshShapes.h"
+#include "engine/graphics/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "render/Font.h"
 #include "render/GpuDevice.h"
-#include "render/SpriteAtlas.h"
 
 class Camera;
 class Canvas;
@@ -48,8 +49,10 @@ struct FrameStats {
 // (Overlay.cpp); the shaders are in RenderShaders.cpp.
 class SceneRenderer {
  public:
-  // The font and the atlas are uploaded once; both must outlive the renderer's first frame.
-  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas);
+  // The font and the atlas are uploaded once; both must outlive the renderer's first frame. A
+  // MeshRenderer's mesh is made from what meshes gives for its name, the first time it is drawn.
+  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
+                MeshLookup meshes);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -135,6 +138,7 @@ class SceneRenderer {
   Log& log_;
   Font& font_;
   const SpriteAtlas& atlas_;
+  MeshLookup meshLookup_;
 
   ShaderHandle lit_;
   struct {

@@ -101,7 +101,7 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
     for (const auto& c : object.components()) {
       if (!c->enabled()) continue;
       if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
-        // A 3D object in the UI (the shop's product view): drawn where it stands in the order.
+        // A 3D object in the UI (a model shown on a panel): drawn where it stands in the order.
         CloseBatch(&state, QuadLayer::Ui);
         const std::size_t before = uiMeshes_.size();
         AddMesh(object, *renderer, Matrix4(1), uiMeshes_, uiMeshes_);

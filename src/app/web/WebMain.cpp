@@ -14,6 +14,7 @@
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
+#include "art/sound/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/web/WebPlatform.h"
@@ -97,7 +98,7 @@ int main() {
   game = new WebGame();  // lives as long as the page
   Log& log = game->platform.log();
   Platform& platform = game->platform.platform();
-  game->audio = CreateOpenAlOutput(log);
+  game->audio = CreateOpenAlOutput(log, GameSounds());
   platform.audio = game->audio.get();
   SetBrowserGestureListener([] { mistmarket_resume_sound(); });
 

@@ -1,7 +1,7 @@
-#include "app/window/MenuSprites.h"
+#include "art/sprites/MenuSprites.h"
 
-#include "app/window/SpritePalette.h"
-#include "render/SpriteAtlas.h"
+#include "art/sprites/SpritePalette.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 // Rows of pictures run down: y = 0 is the top.
 

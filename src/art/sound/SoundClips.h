@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/audio/Synth.h"
+#include "art/sound/Synth.h"
 
 // A clip the synthesiser makes.
 struct SoundClip {

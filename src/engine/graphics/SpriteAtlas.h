@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "render/SpriteImage.h"
+#include "engine/graphics/SpriteImage.h"
 
 // The sprites a game paints at start-up, packed into one RGBA picture. A sprite may keep a
 // border (in its own pixels) that stretches only along its edge, so that rounded corners keep
@@ -13,7 +13,7 @@
 // images with no sprite) and a loud placeholder (for sprites nobody painted).
 class SpriteAtlas {
  public:
-  // Room for the painted sprites, the mini-games' ones and an icon of every product.
+  // Room for the sprites a game paints and an icon of each model it draws as one.
   static constexpr int kSize = 2048;
 
   struct Region {

@@ -4,9 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "render/GpuDevice.h"
+#include "engine/math/Math.h"
 
-// Triangles with normals on the CPU, before they go to the device.
+struct LitVertex {
+  Vector3 position;
+  Vector3 normal;
+};
+
+// Triangles with normals on the CPU, before they go to a renderer.
 struct MeshData {
   std::vector<LitVertex> vertices;
   std::vector<std::uint32_t> indices;
@@ -26,7 +31,6 @@ MeshData CapsuleShape(int rings = 12, int segments = 24);
 MeshData PlaneShape();
 MeshData QuadShape();
 
-// The shape a MeshRenderer names: the primitives above (sphere_low and capsule_low with fewer
-// facets, for small parts), and the composed shapes that the content names (bottle, pod, pen,
-// and the sellers' legs, shoes, face and hair). Nothing for an unknown name.
-std::optional<MeshData> ShapeNamed(std::string_view name);
+// The meshes a MeshRenderer can name, made on the CPU: what a renderer is given to draw them.
+// Nothing for an unknown name.
+using MeshLookup = std::optional<MeshData> (*)(std::string_view name);

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
+#include "art/sound/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "render/audio/SoundClips.h"
 #include "scenes/Scenes.h"
 #include "support/TestPlatform.h"
 

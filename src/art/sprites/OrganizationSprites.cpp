@@ -1,11 +1,11 @@
-#include "app/window/OrganizationSprites.h"
+#include "art/sprites/OrganizationSprites.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "app/window/SpritePalette.h"
-#include "render/SpriteAtlas.h"
+#include "art/sprites/SpritePalette.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 static const Color kReputation = Hex(0x7FD1FF);
 

@@ -1,4 +1,4 @@
-#include "render/audio/ClipRecipes.h"
+#include "art/sound/ClipRecipes.h"
 
 // Quieter than the effects, which must be heard over it.
 static constexpr double kMusicPeak = 0.15;

@@ -1,4 +1,4 @@
-#include "render/audio/Synth.h"
+#include "art/sound/Synth.h"
 
 #include <algorithm>
 #include <cassert>

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "render/audio/SoundClips.h"
+#include "art/sound/SoundClips.h"
 
 static int Peak(const std::vector<std::int16_t>& pcm) {
   int peak = 0;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "render/audio/SoundClips.h"
+#include "art/sound/SoundClips.h"
 
 static void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));

@@ -1,13 +1,13 @@
-#include "app/window/GameSprites.h"
+#include "art/sprites/GameSprites.h"
 
 #include <initializer_list>
 
-#include "app/window/MenuSprites.h"
-#include "app/window/MiniGameSprites.h"
-#include "app/window/OrganizationSprites.h"
-#include "app/window/SellerCards.h"
-#include "app/window/SpritePalette.h"
-#include "render/SpriteAtlas.h"
+#include "art/sprites/MenuSprites.h"
+#include "art/sprites/MiniGameSprites.h"
+#include "art/sprites/OrganizationSprites.h"
+#include "art/sprites/SellerCards.h"
+#include "art/sprites/SpritePalette.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 static const Color kGood = Hex(0x7FD1FF);
 static const Color kBad = Hex(0xFF6B6B);

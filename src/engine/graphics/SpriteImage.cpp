@@ -1,4 +1,4 @@
-#include "render/SpriteImage.h"
+#include "engine/graphics/SpriteImage.h"
 
 #include <algorithm>
 #include <cmath>

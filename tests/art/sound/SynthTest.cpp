@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/audio/Synth.h"
+#include "art/sound/Synth.h"
 
 static int Loudest(const std::vector<std::int16_t>& pcm, std::size_t from, std::size_t to) {
   int loudest = 0;

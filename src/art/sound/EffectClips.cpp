@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "render/audio/ClipRecipes.h"
+#include "art/sound/ClipRecipes.h"
 
 // The loudest an effect gets: about -12 dB of full scale, so that three effects and the music
 // playing at once stay below clipping.

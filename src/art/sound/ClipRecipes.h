@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "render/audio/Synth.h"
+#include "art/sound/Synth.h"
 
 // How one clip is made: its length, its loudest sample and the notes drawn into a track that long.
 struct ClipRecipe {

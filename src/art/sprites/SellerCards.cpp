@@ -1,7 +1,7 @@
-#include "app/window/SellerCards.h"
+#include "art/sprites/SellerCards.h"
 
-#include "app/window/SpritePalette.h"
-#include "render/SpriteAtlas.h"
+#include "art/sprites/SpritePalette.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 // The card as shown is 36 x 18 canvas units at the shop's seller-card scale of 9: 324 x 162
 // pixels. It is painted at 0.6 of that, to leave the atlas room for the product icons; the

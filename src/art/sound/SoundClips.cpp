@@ -1,8 +1,8 @@
-#include "render/audio/SoundClips.h"
+#include "art/sound/SoundClips.h"
 
 #include <cmath>
 
-#include "render/audio/ClipRecipes.h"
+#include "art/sound/ClipRecipes.h"
 
 // The names today's scenes give their sources' clips, where they are not the synthesiser's own.
 static constexpr ClipAlias kAliases[] = {

@@ -1,4 +1,4 @@
-#include "render/SpriteAtlas.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 #include <algorithm>
 #include <cstring>
