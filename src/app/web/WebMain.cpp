@@ -17,7 +17,7 @@
 #include "art/sound/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/host/WebPlatform.h"
 #include "render/audio/OpenAlOutput.h"
 #include "render/web/BrowserCanvas.h"
 #include "scenes/Scenes.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopPlatform.h"
+#include "engine/host/DesktopPlatform.h"
 
 #include "engine/platform/ClockSeed.h"
 

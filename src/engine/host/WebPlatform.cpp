@@ -1,4 +1,4 @@
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/host/WebPlatform.h"
 
 #include "engine/platform/ClockSeed.h"
 #include "engine/platform/web/WebStorage.h"

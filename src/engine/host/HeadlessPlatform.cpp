@@ -1,4 +1,4 @@
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 
 #include <system_error>
 

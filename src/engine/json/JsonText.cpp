@@ -1,4 +1,4 @@
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 
 TEST(JsonText, ParsesWithinTheDepthLimit) {
   std::string error;
