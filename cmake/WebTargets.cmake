@@ -1,16 +1,10 @@
-# The phone browser build's targets (included by src/CMakeLists.txt after the game's layers):
-# the same renderer and sound as the window build, over the page's canvas, WebGL2 and audio.
+# The phone browser build's targets (included by src/CMakeLists.txt after its layers): the same
+# renderer and sound as the window build, over the page's canvas, WebGL2 and audio.
 set(src ${PROJECT_SOURCE_DIR}/src)
 
 # Sound: Emscripten's OpenAL over the browser's audio.
 target_link_libraries(sound INTERFACE -lopenal)
-
-mistmarket_layer(render FOLDERS render USES engine EXCLUDE "/render/audio/|/render/Window\\.cpp$")
 target_link_options(render INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
-
-# The view (GameView and its sprites) as the window build has it, without the desktop's run.
-mistmarket_layer(window FOLDERS app/window USES driver render sound art EXCLUDE "/WindowRun\\.cpp$")
-mistmarket_layer(web FOLDERS app/web USES window EXCLUDE "/WebMain\\.cpp$|/app/web/node/")
 
 add_executable(mistmarket ${src}/app/web/WebMain.cpp)
 target_link_libraries(mistmarket PRIVATE web)
