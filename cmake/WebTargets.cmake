@@ -1,16 +1,10 @@
-# The phone browser build's targets (included by src/CMakeLists.txt after the game's layers):
-# the same renderer and sound as the window build, over the page's canvas, WebGL2 and audio.
+# The phone browser build's targets (included by src/CMakeLists.txt after its layers): the same
+# renderer and sound as the window build, over the page's canvas, WebGL2 and audio.
 set(src ${PROJECT_SOURCE_DIR}/src)
 
 # Sound: Emscripten's OpenAL over the browser's audio.
 target_link_libraries(sound INTERFACE -lopenal)
-
-mistmarket_layer(render FOLDERS render USES engine EXCLUDE "/render/audio/|/render/Window\\.cpp$")
 target_link_options(render INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
-
-# The view (GameView and its sprites) as the window build has it, without the desktop's run.
-mistmarket_layer(window FOLDERS app/window USES driver render sound EXCLUDE "/WindowRun\\.cpp$")
-mistmarket_layer(web FOLDERS app/web USES window EXCLUDE "/WebMain\\.cpp$|/app/web/(node|test|icons)/")
 
 # The content packed with the page (mistmarket.data), the labels' font among it.
 set(content ${CMAKE_BINARY_DIR}/content)
@@ -27,7 +21,7 @@ add_custom_target(web_content DEPENDS ${content}/stamp)
 
 # The home-screen icons, painted from the game's mark by a small tool run under Node.
 add_executable(mistmarket_icons ${src}/app/web/icons/MakeIcons.cpp)
-target_link_libraries(mistmarket_icons PRIVATE window)
+target_link_libraries(mistmarket_icons PRIVATE art)
 target_link_options(mistmarket_icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1)
 set(icons ${CMAKE_BINARY_DIR}/icons)

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "minigames/ClickerManager.h"
 #include "scenes/Scenes.h"

@@ -14,7 +14,7 @@
 #include "app/window/GameView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "minigames/Bird.h"
 #include "minigames/CircleController.h"
 #include "minigames/SpawnEnemy.h"

@@ -6,7 +6,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "scenes/MainScene.h"
 
 static void BM_MainSceneIdleFrameAllocations(benchmark::State& state) {

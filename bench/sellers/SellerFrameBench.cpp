@@ -4,7 +4,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "scenes/MainScene.h"
 
 static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {

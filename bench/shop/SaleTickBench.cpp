@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "scenes/MainScene.h"
 #include "shop/StateOfBuy.h"
 #include "state/SaveData.h"

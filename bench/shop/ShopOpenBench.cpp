@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "events/EventManager.h"
 #include "scenes/MainScene.h"
 #include "shop/ShopManager.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "state/SaveData.h"
 #include "state/SaveJson.h"
 

@@ -9,10 +9,10 @@
 #include "app/AppName.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/platform/ClockSeed.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/DesktopFolders.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Log.h"
 #include "scenes/Scenes.h"
 

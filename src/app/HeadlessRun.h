@@ -1,6 +1,6 @@
 #pragma once
 #include "app/CommandLine.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 
 // Runs the game with no window from a script (or standard input); returns the exit status:
 // 0 when every command succeeded, 1 otherwise.

@@ -1,8 +1,8 @@
 #include "frontend/AdsInitializer.h"
 
-#include "engine/ads/AdvertService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "frontend/AdsService.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/AdsService.h"
 
-#include "engine/ads/AdvertService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/InterstitialAdExample.h"
 
-#include "engine/ads/AdvertService.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "frontend/AdsService.h"
 

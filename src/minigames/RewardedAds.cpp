@@ -1,8 +1,8 @@
 #include "minigames/RewardedAds.h"
 
-#include "engine/ads/AdvertService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/MeshShapes.h"
 #include "engine/math/Math.h"
 
 class Log;
@@ -26,11 +27,6 @@ struct MeshHandle {
 struct StreamHandle {
   unsigned vao = 0, vbo = 0, ibo = 0;
   int capacity = 0;  // quads
-};
-
-struct LitVertex {
-  Vector3 position;
-  Vector3 normal;
 };
 
 // A corner of a flat quad: 2D UI, text and camera-facing sprites share it.

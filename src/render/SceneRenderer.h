@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/MeshShapes.h"
+#include "engine/graphics/SpriteAtlas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "render/Font.h"
 #include "render/GpuDevice.h"
-#include "render/SpriteAtlas.h"
 
 class Camera;
 class Canvas;
@@ -42,10 +43,16 @@ struct FrameStats {
 // square about its object's origin in the object's XY plane, so its transform sets its place,
 // size (the scale), turn and depth. The walk fills
 // lists that keep their capacity, so a frame like the one before allocates nothing.
+// Draw (SceneRenderer.cpp) keeps the frame's order; each pass has a file of its own: the world
+// (WorldPass.cpp), shadows (ShadowPass.cpp), particles (ParticlePass.cpp), the UI (UiPass.cpp),
+// the quad stream they share (QuadBatching.cpp), icons (IconBaking.cpp) and the window's overlay
+// (Overlay.cpp); the shaders are in RenderShaders.cpp.
 class SceneRenderer {
  public:
-  // The font and the atlas are uploaded once; both must outlive the renderer's first frame.
-  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas);
+  // The font and the atlas are uploaded once; both must outlive the renderer's first frame. A
+  // MeshRenderer's mesh is made from what meshes gives for its name, the first time it is drawn.
+  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
+                MeshLookup meshes);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -100,10 +107,18 @@ class SceneRenderer {
     float darken;
   };
 
+  // The world.
   void CollectWorld(const GameObject& object, const Matrix4& view);
   void AddMesh(const GameObject& object, const MeshRenderer& renderer, const Matrix4& view,
                std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent);
+  void AddSprites();
+  void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
+  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
+  void SubmitMesh(const MeshDraw& d);
+  // Shadows and particles.
+  void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
+  // The UI.
   void CollectCanvas(Canvas& canvas, const Scene& scene);
   void CollectUi(GameObject& object, const RectTransform::Placement& parent, UiState state,
                  float scaleFactor, const Selectable* pressed);
@@ -111,21 +126,19 @@ class SceneRenderer {
                 const UiState& state);
   void AddText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
                Vector4 color, const UiState& state);
+  // The quad stream.
   void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color, float kind);
   void CloseBatch(const UiState* state, QuadLayer layer);
-  void AddSprites();
+  void SubmitQuads(QuadLayer layer, const Matrix4& transform);
+  // Meshes and sprites by name, made or found once.
   const MeshHandle& MeshFor(const std::string& name, bool& known);
   const SpriteAtlas::Region& SpriteFor(std::string_view name);
-  void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
-  void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
-  void DrawShadowMap(const Camera& camera);
-  void SubmitMesh(const MeshDraw& d);
-  void SubmitQuads(QuadLayer layer, const Matrix4& transform);
 
   GpuDevice& device_;
   Log& log_;
   Font& font_;
   const SpriteAtlas& atlas_;
+  MeshLookup meshLookup_;
 
   ShaderHandle lit_;
   struct {

@@ -9,7 +9,7 @@
 
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "frame/CountingAllocator.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"

@@ -1,10 +1,10 @@
 // The pure parts of the window build: the letterbox and the painting of sprites.
 #include <gtest/gtest.h>
 
-#include "app/window/GameSprites.h"
 #include "app/window/ShakeVibration.h"
-#include "render/SpriteAtlas.h"
-#include "render/SpriteImage.h"
+#include "art/sprites/GameSprites.h"
+#include "engine/graphics/SpriteAtlas.h"
+#include "engine/graphics/SpriteImage.h"
 #include "render/Window.h"
 
 TEST(Letterbox, KeepsTheScreenWholeAtNineBySixteenWithBarsOnTheLongSide) {

@@ -11,7 +11,7 @@
 #include "app/window/ProductIcons.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "support/TempDir.h"
 
 // A headless platform whose data folder is a fresh temporary folder, removed afterwards.

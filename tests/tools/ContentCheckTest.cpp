@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/Image.h"
 #include "frontend/LocalizedText.h"
 #include "support/TempDir.h"

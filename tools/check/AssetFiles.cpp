@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/json/JsonText.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/resources/JsonText.h"
 
 namespace fs = std::filesystem;
 

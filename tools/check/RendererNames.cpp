@@ -3,9 +3,9 @@
 #include <set>
 #include <utility>
 
-#include "app/window/GameSprites.h"
-#include "render/MeshShapes.h"
-#include "render/SpriteAtlas.h"
+#include "art/meshes/GameMeshes.h"
+#include "art/sprites/GameSprites.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 RendererNames::RendererNames() : atlas_(std::make_unique<SpriteAtlas>()) {
   PaintGameSprites(*atlas_);

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/Image.h"
 #include "frontend/LocalizedText.h"
 #include "scenes/Scenes.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/json/JsonText.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/resources/JsonText.h"
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationJson.h"
 

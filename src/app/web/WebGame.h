@@ -10,7 +10,7 @@
 #include "app/window/GameView.h"
 #include "app/window/ShakeVibration.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/host/WebPlatform.h"
 #include "render/audio/OpenAlOutput.h"
 
 // The script time of the last frames (the engine's update, then the draw's submission), which

@@ -6,6 +6,7 @@
 
 #include "app/web/WebGame.h"
 #include "app/window/ProductIcons.h"
+#include "art/sound/GameSounds.h"
 #include "engine/core/Scene.h"
 #include "render/web/BrowserCanvas.h"
 #include "scenes/Scenes.h"
@@ -49,7 +50,7 @@ int main() {
   game = new WebGame();  // lives as long as the page
   Log& log = game->platform.log();
   Platform& platform = game->platform.platform();
-  game->audio = CreateOpenAlOutput(log);
+  game->audio = CreateOpenAlOutput(log, GameSounds());
   platform.audio = game->audio.get();
   SetBrowserGestureListener([] { mistmarket_resume_sound(); });
 

@@ -3,7 +3,8 @@
 #include <system_error>
 
 #include "app/window/AdvertOverlay.h"
-#include "app/window/GameSprites.h"
+#include "art/meshes/GameMeshes.h"
+#include "art/sprites/GameSprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
   view->atlas_ = std::make_unique<SpriteAtlas>();
   PaintGameSprites(*view->atlas_);
   view->renderer_ =
-      std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_);
+      std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_, ShapeNamed);
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/SpriteAtlas.h"
 #include "render/Font.h"
 #include "render/GpuDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
-#include "render/SpriteAtlas.h"
 #include "render/Window.h"
 
 class AdvertOverlay;

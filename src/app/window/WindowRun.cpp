@@ -14,9 +14,10 @@
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "app/window/ShakeVibration.h"
+#include "art/sound/GameSounds.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/DesktopPlatform.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/DesktopPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/platform/Log.h"
 #include "render/audio/OpenAlOutput.h"
 #include "scenes/Scenes.h"
@@ -24,7 +25,7 @@
 // The one place where the window build chooses its sound output; the output must outlive the
 // engine. With no audio device it plays silently, after one log line.
 static std::unique_ptr<AudioOutput> ConnectAudio(Platform& platform, Log& log) {
-  std::unique_ptr<AudioOutput> output = CreateOpenAlOutput(log);
+  std::unique_ptr<AudioOutput> output = CreateOpenAlOutput(log, GameSounds());
   platform.audio = output.get();
   return output;
 }

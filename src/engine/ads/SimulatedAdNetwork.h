@@ -7,7 +7,7 @@
 
 #include "engine/ads/AdsAnswerQueue.h"
 #include "engine/ads/AdsListeners.h"
-#include "engine/ads/AdvertService.h"
+#include "engine/platform/AdvertService.h"
 
 // The advert service of the desktop and of tests: a network that shows test adverts of its own.
 // By itself it answers like a good connection: initialisation completes, a load succeeds and a

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ads/AdvertService.h"
+#include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 

@@ -3,11 +3,11 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/core/Reflection.h"
+#include "engine/json/JsonString.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileKeeping.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/JsonText.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +55,7 @@ void FilePrefs::Load() {
       values_[key] = static_cast<int>(value.get<std::uint64_t>());
     } else {
       std::string quoted;
-      WriteJsonString(key, quoted);
+      AppendJsonString(key, quoted);
       log_.Warning("prefs: skipped " + quoted + " in " + path_.string() + ": a " +
                    value.type_name() + " where a whole number (int) or a text belongs");
     }

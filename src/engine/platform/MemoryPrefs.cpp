@@ -1,6 +1,6 @@
 #include "engine/platform/MemoryPrefs.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/json/JsonString.h"
 
 bool MemoryPrefs::HasKey(const std::string& key) const {
   return values_.count(key) > 0;
@@ -48,12 +48,12 @@ std::string MemoryPrefs::ToJson() const {
   for (const auto& [key, value] : values_) {
     if (!first) out += ',';
     first = false;
-    WriteJsonString(key, out);
+    AppendJsonString(key, out);
     out += ':';
     if (const int* i = std::get_if<int>(&value)) {
-      WriteJsonInteger(*i, out);
+      out += std::to_string(*i);
     } else {
-      WriteJsonString(std::get<std::string>(value), out);
+      AppendJsonString(std::get<std::string>(value), out);
     }
   }
   out += '}';

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 
 struct Folders;
 struct Platform;

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "engine/audio/RecordingAudioOutput.h"
-#include "render/audio/SoundClips.h"
 
 struct OpenAlHandles {
   ALCdevice* device = nullptr;
@@ -21,34 +20,37 @@ struct OpenAlHandles {
   }
 };
 
-static void RegisterLengths(AudioClipRegistry& registry) {
-  for (const SoundClip& clip : SoundClips()) registry.Set(std::string(clip.name), clip.seconds());
-  for (const ClipAlias& alias : ClipAliases()) {
-    registry.Set(std::string(alias.name), FindSoundClip(alias.clip)->seconds());
+static void RegisterLengths(AudioClipRegistry& registry, const SoundBank& bank) {
+  for (const SoundBank::Clip& clip : bank.clips) registry.Set(std::string(clip.name), clip.seconds);
+  for (const SoundBank::Alias& alias : bank.aliases) {
+    for (const SoundBank::Clip& clip : bank.clips) {
+      if (clip.name == alias.clip) registry.Set(std::string(alias.name), clip.seconds);
+    }
   }
 }
 
-std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log) {
-  return CreateOpenAlOutput(log, nullptr);
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank) {
+  return CreateOpenAlOutput(log, bank, nullptr);
 }
 
-std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const char* deviceName) {
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
+                                                const char* deviceName) {
   auto handles = std::make_unique<OpenAlHandles>();
   handles->device = alcOpenDevice(deviceName);
   if (handles->device) handles->context = alcCreateContext(handles->device, nullptr);
   if (!handles->context || !alcMakeContextCurrent(handles->context)) {
     log.Warning("audio: no sound device could be opened; the game plays silently");
     auto silent = std::make_unique<SilentAudioOutput>();
-    RegisterLengths(silent->clips);
+    RegisterLengths(silent->clips, bank);
     return silent;
   }
-  return std::make_unique<OpenAlOutput>(std::move(handles), log);
+  return std::make_unique<OpenAlOutput>(std::move(handles), log, bank);
 }
 
-OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log)
+OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log, const SoundBank& bank)
     : handles_(std::move(handles)), log_(log) {
-  MakeClips();
-  RegisterLengths(clips);
+  MakeClips(bank);
+  RegisterLengths(clips, bank);
   voices_.reserve(kMaxVoices);
 }
 
@@ -61,14 +63,15 @@ OpenAlOutput::~OpenAlOutput() {
   if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
 }
 
-void OpenAlOutput::MakeClips() {
-  for (const SoundClip& clip : SoundClips()) {
-    const std::vector<std::int16_t> pcm = SynthesizeClip(clip.name);
+void OpenAlOutput::MakeClips(const SoundBank& bank) {
+  for (const SoundBank::Clip& clip : bank.clips) {
+    const std::vector<std::int16_t> pcm =
+        bank.samples ? bank.samples(clip.name) : std::vector<std::int16_t>();
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), kSampleRate);
+                 static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), bank.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       log_.Warning("audio: the clip \"" + std::string(clip.name) + "\" could not be loaded");
       if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
@@ -77,7 +80,7 @@ void OpenAlOutput::MakeClips() {
     buffers_.push_back(buffer);
     clips_.push_back({std::string(clip.name), std::string(clip.name), buffer});
   }
-  for (const ClipAlias& alias : ClipAliases()) {
+  for (const SoundBank::Alias& alias : bank.aliases) {
     if (const Clip* target = FindClip(alias.clip)) {
       clips_.push_back({std::string(alias.name), target->sound, target->buffer});
     }
@@ -118,7 +121,7 @@ OpenAlOutput::Voice* OpenAlOutput::FreeVoice() {
     }
   }
   if (voices_.empty()) return nullptr;
-  // Every voice is busy: cut the oldest one-shot, sparing the loops (the music) while one can go.
+  // Every voice is busy: cut the oldest one-shot, sparing the loops while one can go.
   return &*std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
     return std::tie(a.looping, a.started) < std::tie(b.looping, b.started);
   });

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/platform/Log.h"
 
-// Sound through the default OpenAL device, every clip synthesised once at start. A machine with
-// no audio device gets an output that plays silently, after one log line. Either way the output's
-// clip registry holds every clip's length, so a source's isPlaying() matches what is heard.
-std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log);
+// Sound through the default OpenAL device, every clip of the bank made once at start. A machine
+// with no audio device gets an output that plays silently, after one log line. Either way the
+// output's clip registry holds every clip's length, so a source's isPlaying() matches what is
+// heard.
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank);
 // The same over the named device (null: the default one).
-std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const char* deviceName);
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
+                                                const char* deviceName);
 
 struct OpenAlHandles;
 
@@ -24,7 +27,7 @@ class OpenAlOutput final : public AudioOutput {
  public:
   static constexpr std::size_t kMaxVoices = 32;
 
-  OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log);
+  OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log, const SoundBank& bank);
   ~OpenAlOutput() override;
 
   void Play(AudioSourceId source, const AudioPlay& play) override;
@@ -34,7 +37,7 @@ class OpenAlOutput final : public AudioOutput {
 
   // What OpenAL holds for a source, read back from it; none when the source has no voice.
   struct VoiceState {
-    std::string clip;  // the synthesised clip, aliases resolved
+    std::string clip;  // the bank's clip, aliases resolved
     bool playing = false;
     bool looping = false;
     float gain = 0;
@@ -47,17 +50,17 @@ class OpenAlOutput final : public AudioOutput {
   struct Voice {
     unsigned source = 0;
     AudioSourceId owner = 0;
-    std::string clip;  // the synthesised clip
+    std::string clip;  // the bank's clip
     bool looping = false;
     std::uint64_t started = 0;  // play order, to take the oldest voice when all are busy
   };
   struct Clip {
     std::string name;   // as the scenes name it
-    std::string sound;  // the synthesised clip it plays
+    std::string sound;  // the bank's clip it plays
     unsigned buffer = 0;
   };
 
-  void MakeClips();
+  void MakeClips(const SoundBank& bank);
   const Clip* FindClip(std::string_view name) const;
   Voice* VoiceFor(AudioSourceId source);
   Voice* FreeVoice();

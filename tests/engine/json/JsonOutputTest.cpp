@@ -6,7 +6,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/json/JsonString.h"
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 
 // What the driver prints goes through the same escaper and number rule as the files, so that a
 // line of its output is always JSON that reads back.

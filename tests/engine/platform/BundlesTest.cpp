@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/DesktopPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/platform/ClockSeed.h"
 #include "engine/platform/DesktopFolders.h"
-#include "engine/platform/DesktopPlatform.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Log.h"
 #include "support/TempDir.h"
 #include "support/TestPlatform.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/core/Scene.h"
+#include "engine/json/JsonText.h"
 #include "engine/platform/Folders.h"
-#include "engine/resources/JsonText.h"
 #include "engine/resources/ObjectTree.h"
 #include "engine/resources/Templates.h"
 #include "support/EngineFixture.h"

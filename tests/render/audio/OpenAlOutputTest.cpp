@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "art/sound/GameSounds.h"
+#include "art/sound/SoundClips.h"
 #include "engine/audio/AudioSource.h"
 #include "render/audio/OpenAlOutput.h"
-#include "render/audio/SoundClips.h"
 #include "support/EngineFixture.h"
 
 // OpenAL's null device mixes real sources and buffers and needs no sound card. OpenAL reads its
@@ -12,7 +13,7 @@ static const bool kNullDevice = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 static std::unique_ptr<AudioOutput> NullDeviceOutput(Log& log) {
   EXPECT_TRUE(kNullDevice);
-  return CreateOpenAlOutput(log);
+  return CreateOpenAlOutput(log, GameSounds());
 }
 
 class OpenAlOutputTest : public ::testing::Test {
@@ -30,7 +31,7 @@ class OpenAlOutputTest : public ::testing::Test {
 
 TEST(OpenAlOutputSilent, WithNoDeviceItPlaysSilentlyAfterOneLogLine) {
   MemoryLog log;
-  std::unique_ptr<AudioOutput> out = CreateOpenAlOutput(log, "no such sound device");
+  std::unique_ptr<AudioOutput> out = CreateOpenAlOutput(log, GameSounds(), "no such sound device");
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(dynamic_cast<OpenAlOutput*>(out.get()), nullptr);
   ASSERT_EQ(log.lines().size(), 1u);

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/window/MenuSprites.h"
-#include "app/window/SpritePalette.h"
-#include "render/SpriteAtlas.h"
+#include "art/sprites/MenuSprites.h"
+#include "art/sprites/SpritePalette.h"
+#include "engine/graphics/SpriteAtlas.h"
 
 // The mark's share of the icon's side: within the 80 % circle masked icons keep.
 static constexpr float kMarkShare = 0.72f;

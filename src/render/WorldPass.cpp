@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/picking/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FinalComponent.h"
+#include "render/RenderPasses.h"
+#include "render/SceneRenderer.h"
+
+// The 3D view: meshes by material, see-through ones far to near, then the sprites over them.
+
+void SceneRenderer::AddMesh(const GameObject& o, const MeshRenderer& renderer, const Matrix4& view,
+                            std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent) {
+  const Material& m = renderer.material;
+  bool known = true;
+  const MeshHandle& mesh = MeshFor(renderer.mesh, known);
+  MeshDraw draw{&mesh, o.transform().localToWorldMatrix(), ToVector(m.color), {0, 0, 0}, 0};
+  if (!known) draw.color = {1, 0, 1, 1};
+  if (m.IsKeywordEnabled("_EMISSION")) {
+    draw.emission = Rgb(m.color) * Rgb(m.GetColor("_EmissionColor")) * 0.9f;
+  }
+  draw.depth = (view * draw.model[3]).z;
+  (draw.color.w < 1 ? transparent : opaque).push_back(draw);
+}
+
+// Everything but the canvases' trees: what stands in the UI is drawn with it.
+void SceneRenderer::CollectWorld(const GameObject& o, const Matrix4& view) {
+  if (!o.activeSelf() || FinalComponent<Canvas>(o)) return;
+  for (const auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* renderer = dynamic_cast<const MeshRenderer*>(c.get())) {
+      AddMesh(o, *renderer, view, opaque_, transparent_);
+    } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
+      if (particles->isPlaying()) CollectParticles(o, *camera_);
+    } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+      sprites_.push_back({sprite, static_cast<int>(sprites_.size())});
+    }
+  }
+  const Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) CollectWorld(*t.GetChild(i)->gameObject(), view);
+}
+
+// The sprites the walk found, by sorting order and then scene order, as quads in the world.
+void SceneRenderer::AddSprites() {
+  std::sort(sprites_.begin(), sprites_.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.order < b.order;
+  });
+  for (const SpriteDraw& d : sprites_) {
+    const SpriteRenderer& s = *d.renderer;
+    const SpriteAtlas::Region& r = SpriteFor(s.sprite);
+    const Matrix4 m = s.transform().localToWorldMatrix();
+    const auto corner = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
+    // The picture's rows run down, the sprite's y runs up.
+    Vector4 uv{r.u0, r.v1, r.u1, r.v0};
+    if (s.flipX) std::swap(uv.x, uv.z);
+    if (s.flipY) std::swap(uv.y, uv.w);
+    AddQuad(corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f), corner(-0.5f, 0.5f), uv,
+            ToVector(s.color), kQuadKindSprite);
+  }
+  CloseBatch(nullptr, QuadLayer::Sprites);
+  stats_.sprites = static_cast<int>(sprites_.size());
+}
+
+void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProjection) {
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.mesh < b.mesh; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+  SetLitFrame(viewProjection, camera.transform().position(), true);
+  const auto submit = [&](const std::vector<MeshDraw>& draws) {
+    for (const MeshDraw& d : draws) SubmitMesh(d);
+  };
+  device_.SetDepth(true, true);
+  device_.SetBlend(Blend::Opaque);
+  submit(opaque_);
+  device_.SetBlend(Blend::Alpha);
+  device_.SetDepth(true, false);
+  submit(transparent_);
+  stats_.meshes = static_cast<int>(opaque_.size() + transparent_.size());
+}
+
+void SceneRenderer::SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows) {
+  device_.Use(lit_);
+  const bool on = shadows && shadowMap_.framebuffer != 0;
+  device_.SetUniform(litShadow_.on, on ? 1 : 0);
+  device_.SetUniform(litShadow_.lightViewProjection, lightViewProjection_);
+  device_.BindTexture(kShadowUnit, shadowMap_.depth);
+  device_.SetUniform(litUniforms_.viewProjection, viewProjection);
+  device_.SetUniform(litUniforms_.towardsLight, glm::normalize(lighting.towardsLight));
+  device_.SetUniform(litUniforms_.key, Rgb(lighting.key));
+  device_.SetUniform(litUniforms_.sky, Rgb(lighting.skyAmbient));
+  device_.SetUniform(litUniforms_.ground, Rgb(lighting.groundAmbient));
+  device_.SetUniform(litUniforms_.eye, eye);
+}
+
+void SceneRenderer::SubmitMesh(const MeshDraw& d) {
+  device_.SetUniform(litUniforms_.model, d.model);
+  device_.SetUniform(litUniforms_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
+  device_.SetUniform(litUniforms_.color, d.color);
+  device_.SetUniform(litUniforms_.emission, d.emission);
+  device_.Draw(*d.mesh);
+}
