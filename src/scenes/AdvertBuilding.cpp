@@ -1,16 +1,17 @@
 #include "scenes/AdvertBuilding.h"
 
+#include "adverts/AdsCounter.h"
+#include "adverts/AdsInitializer.h"
+#include "adverts/InterstitialAdExample.h"
+#include "adverts/RewardedAds.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/AdsCounter.h"
-#include "frontend/AdsInitializer.h"
-#include "frontend/InterstitialAdExample.h"
 #include "frontend/LocalizedText.h"
-#include "minigames/RewardedAds.h"
+#include "minigames/MiniGameEarnings.h"
 #include "scenes/SceneBuilding.h"
 
 // The game at the advert service, one identifier a store's platform.
@@ -54,6 +55,7 @@ AdvertObjects AddAdvertObjects(Scene& scene, ADS_TYPE type) {
   auto* interstitial = adverts->AddComponent<InterstitialAdExample>();
   auto* rewarded = adverts->AddComponent<RewardedAds>();
   rewarded->type = type;
+  rewarded->finishedGameEarnings = &MiniGameEarnings;
   auto* initializer = adverts->AddComponent<AdsInitializer>();
   initializer->_androidGameId = kAndroidGameId;
   initializer->_iOSGameId = kIosGameId;

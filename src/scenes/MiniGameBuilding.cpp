@@ -1,5 +1,6 @@
 #include "scenes/MiniGameBuilding.h"
 
+#include "adverts/RewardedAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/picking/Camera.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
 #include "frontend/LocalizedText.h"
-#include "minigames/RewardedAds.h"
 #include "scenes/AdvertBuilding.h"
 #include "scenes/NewGame.h"
 #include "scenes/SceneBuilding.h"
