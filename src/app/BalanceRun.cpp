@@ -65,7 +65,7 @@ BalanceSample BalanceRun::Sample() const {
   if (const SaveData* data = scene().FindObjectOfType<SaveData>()) {
     const SaveGame& r = data->saveGames;
     s.money = r.money;
-    s.rutation = r.rutation;
+    s.reputation = r.rutation;
     s.contracts = static_cast<int>(r.organizationsSaves.size());
     s.stock = static_cast<int>(r.liquids.size() + r.vapes.size());
   }

@@ -68,8 +68,8 @@ static GameObject* BuildPopupTemplate(Scene& scene) {
   amount->alignment = TextAnchor::MiddleLeft;
 
   auto* info = popup->AddComponent<DestroyEventInfo>();
-  info->spriteBad = "icon_rutation_bad";
-  info->spriteGood = "icon_rutation_good";
+  info->spriteBad = "icon_reputation_bad";
+  info->spriteGood = "icon_reputation_good";
   info->spriteMoney = "icon_money";
   info->imageSprite = icon;
   info->text = amount;
