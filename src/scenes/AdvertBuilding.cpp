@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "minigames/MiniGameEarnings.h"
 #include "scenes/SceneBuilding.h"
 
@@ -21,14 +20,6 @@ static constexpr const char* kIosGameId = "5580000";
 static constexpr bool kTestMode = true;
 // Over the event panel (10) and every other canvas: the countdown covers the whole game.
 static constexpr int kAdvertCanvasOrder = 20;
-
-static Text* LocalizedLabel(GameObject* parent, const char* name, const char* key, Vector2 at,
-                            Vector2 size, int fontSize) {
-  Text* text = UiText(parent, name, "", at, size);
-  text->fontSize = fontSize;
-  text->gameObject()->AddComponent<LocalizedText>()->key = key;
-  return text;
-}
 
 // A dimmed screen that takes every tap, and on it a window with "Advert in" and the count.
 static AdsCounter* BuildCountdownView(Scene& scene) {

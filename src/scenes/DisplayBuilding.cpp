@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "scenes/AudioBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
@@ -11,9 +10,7 @@
 
 // A small label under a number that reads its text from the language table.
 static void Caption(GameObject* parent, const char* name, const char* key) {
-  Text* caption = UiText(parent, name, "", {40, -35}, {300, 40});
-  caption->fontSize = 24;
-  caption->gameObject()->AddComponent<LocalizedText>()->key = key;
+  LocalizedLabel(parent, name, key, {40, -35}, {300, 40}, 24);
 }
 
 // Money and reputation in the top corners, each a frame, an icon and a number.

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "menu/ButtonMenu.h"
 #include "menu/Loading.h"
 #include "menu/Networks.h"
@@ -33,19 +32,11 @@ static constexpr Color kTextOnAccent = kNight;
 // The studio's page, opened from the settings.
 static constexpr const char* kWebsite = "https://mistmarket.example/";
 
-static Text* Caption(GameObject* parent, const char* name, const char* key, Vector2 at,
-                     Vector2 size, float fontSize) {
-  Text* text = UiText(parent, name, "", at, size);
-  text->fontSize = fontSize;
-  text->gameObject()->AddComponent<LocalizedText>()->key = key;
-  return text;
-}
-
 // A filled accent button with a dark label from the language table.
 static Button* LabelledButton(GameObject* parent, const char* name, const char* key, Vector2 at,
                               Vector2 size) {
   Button* button = UiButton(parent, name, "button", at, size);
-  Caption(button->gameObject(), "Label", key, {0, 0}, size, 44)->color = kTextOnAccent;
+  LocalizedLabel(button->gameObject(), "Label", key, {0, 0}, size, 44)->color = kTextOnAccent;
   return button;
 }
 
@@ -66,7 +57,7 @@ static void GameButton(GameObject* panel, const char* name, const char* icon, co
                        const char* sceneName, float y) {
   Button* button = UiButton(panel, name, "button_game", {0, y}, {900, 360});
   UiImage(button->gameObject(), "Icon", icon, {-280, 0}, {280, 280})->raycastTarget = false;
-  Caption(button->gameObject(), "Label", key, {150, 0}, {520, 200}, 64)->alignment =
+  LocalizedLabel(button->gameObject(), "Label", key, {150, 0}, {520, 200}, 64)->alignment =
       TextAnchor::MiddleLeft;
   auto* launch = button->gameObject()->AddComponent<PlayModeButton>();
   button->onClick.AddPersistentListener(
@@ -75,7 +66,7 @@ static void GameButton(GameObject* panel, const char* name, const char* icon, co
 
 static GameObject* BuildPlayModePanel(GameObject* canvas) {
   GameObject* panel = SlidingPanel(canvas, "PlayModePanel", "panel");
-  Caption(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64);
+  LocalizedLabel(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64);
   GameButton(panel, "ClickerButton", "game_clicker", "Game_Clicker", "ClickerScene", 420);
   GameButton(panel, "SkyflitButton", "game_skyflit", "Game_Skyflit", "Skyflit", 20);
   GameButton(panel, "BoundlyButton", "game_boundly", "Game_Boundly", "Boundly", -380);
@@ -90,7 +81,7 @@ static GameObject* BuildPlayModePanel(GameObject* canvas) {
 // slides to the side of it.
 static Image* SwitchRow(GameObject* panel, const char* name, const char* key, float y) {
   GameObject* row = UiBox(panel, name, {0, y}, {780, 160});
-  Caption(row, "Label", key, {-170, 0}, {420, 120}, 48)->alignment = TextAnchor::MiddleLeft;
+  LocalizedLabel(row, "Label", key, {-170, 0}, {420, 120}, 48)->alignment = TextAnchor::MiddleLeft;
   Button* button = UiButton(row, "Switch", "switch_on", {250, 0}, {240, 120});
   Image* knob = UiImage(button->gameObject(), "Knob", "switch_knob", {60, 0}, {100, 100});
   knob->raycastTarget = false;
@@ -106,7 +97,7 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
   dim->color = {0, 0, 0, 0.6f};
   GameObject* panel = dim->gameObject();
   GameObject* window = UiImage(panel, "Window", "panel", {0, 0}, {900, 980})->gameObject();
-  Caption(window, "Title", "Settings", {0, 380}, {700, 100}, 64);
+  LocalizedLabel(window, "Title", "Settings", {0, 380}, {700, 100}, 64);
 
   auto* settings = panel->AddComponent<SettingScript>();
   settings->onMusic = settings->onSound = settings->onVibration = "switch_on";
@@ -125,7 +116,7 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
       settings, [](SettingScript& s) { s.OnVibration(); });
 
   Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -350}, {600, 130});
-  Caption(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
+  LocalizedLabel(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
   auto* networks = link->gameObject()->AddComponent<Networks>();
   link->onClick.AddPersistentListener(networks, [](Networks& n) { n.OpenUrl(kWebsite); });
 
@@ -178,8 +169,8 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObjec
     const TutorialPage& page = kTutorialPages[i];
     GameObject* slide = UiBox(window, "Slide" + std::to_string(i), {0, 0}, {940, 1400});
     UiImage(slide, "Icon", page.icon, {0, 380}, {300, 300})->raycastTarget = false;
-    Caption(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
-    Caption(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
+    LocalizedLabel(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
+    LocalizedLabel(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
     UiText(slide, "Page", std::to_string(i + 1) + " / " + std::to_string(kTutorialPageCount),
            {0, -410}, {300, 60})
         ->fontSize = 32;
@@ -212,7 +203,7 @@ GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio,
 
   UiImage(overlay, "Logo", "loading_logo", {0, 260}, {420, 420})->raycastTarget = false;
   UiText(overlay, "Name", "Mistmarket", {0, -20}, {900, 120})->fontSize = 88;
-  Caption(overlay, "Caption", "Loading", {0, -300}, {700, 70}, 40);
+  LocalizedLabel(overlay, "Caption", "Loading", {0, -300}, {700, 70}, 40);
   UiImage(overlay, "Track", "loading_track", {0, -400}, {800, 60});
   Image* bar = UiImage(overlay, "Bar", "loading_fill", {0, -400}, {800, 60});
   bar->fillAmount = 0;

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "menu/ButtonMenu.h"
 #include "scenes/OrganizationBuilding.h"
 #include "scenes/SceneBuilding.h"
@@ -152,9 +151,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
   UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
-  Text* title = UiText(panel, "Title", "", {0, 800}, {600, 110});
-  title->fontSize = 64;
-  title->gameObject()->AddComponent<LocalizedText>()->key = "Shop";
+  LocalizedLabel(panel, "Title", "Shop", {0, 800}, {600, 110}, 64);
 
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
   shop->parentLiquids = CardRow(panel, "Liquids", 500, 450, cardSpacing, kCardOverhang);
