@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 // Every benchmark of this binary counts heap allocations through one replaced operator new.
-long long AllocationCount();
+#include "support/CountingAllocator.h"
 
 class Engine;
 

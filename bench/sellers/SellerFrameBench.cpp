@@ -15,9 +15,9 @@ static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   engine.LoadSceneNow("MainScene");
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = AllocationCount();
+    const long long before = HeapAllocations();
     engine.Frame(1.0 / 60.0);
-    allocations += AllocationCount() - before;
+    allocations += HeapAllocations() - before;
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) /
                                                           static_cast<double>(state.iterations()));
