@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 
-void MeasureIdleFrameAllocations(benchmark::State& state, Engine& engine) {
-  for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+void MeasureIdleFrameAllocations(benchmark::State& state, Engine& engine, int warmUpFrames) {
+  for (int i = 0; i < warmUpFrames; ++i) engine.Frame(1.0 / 60.0);
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = HeapAllocations();

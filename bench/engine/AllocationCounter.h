@@ -6,6 +6,7 @@
 
 class Engine;
 
-// Runs the benchmark's iterations as idle frames of the engine (after a few to warm up its
-// vectors) and reports their heap allocations per frame as "allocs_per_frame".
-void MeasureIdleFrameAllocations(benchmark::State& state, Engine& engine);
+// Runs the benchmark's iterations as idle frames of the engine (frames without input; after
+// warmUpFrames of them, which fill its vectors) and reports their heap allocations per frame as
+// "allocs_per_frame".
+void MeasureIdleFrameAllocations(benchmark::State& state, Engine& engine, int warmUpFrames = 10);
