@@ -100,9 +100,9 @@ static void BM_LayoutPass(benchmark::State& state) {
   RebuildAllLayouts(scene, canvases);
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = AllocationCount();
+    const long long before = HeapAllocations();
     RebuildAllLayouts(scene, canvases);
-    allocations += AllocationCount() - before;
+    allocations += HeapAllocations() - before;
   }
   state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(allocations) /
                                                          static_cast<double>(state.iterations()));

@@ -51,9 +51,9 @@ struct TweenScene {
 // counted apart from the timing loop.
 template <class Frame>
 static void ReportAllocations(benchmark::State& state, Frame frame) {
-  const long long before = AllocationCount();
+  const long long before = HeapAllocations();
   for (int i = 0; i < 600; ++i) frame();
-  state.counters["allocsIn600Frames"] = static_cast<double>(AllocationCount() - before);
+  state.counters["allocsIn600Frames"] = static_cast<double>(HeapAllocations() - before);
 }
 
 // The tween manager's update alone. Scene time stands still between calls, which changes nothing

@@ -162,9 +162,9 @@ static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) game.Frame();
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = AllocationCount();
+    const long long before = HeapAllocations();
     game.Frame();
-    allocations += AllocationCount() - before;
+    allocations += HeapAllocations() - before;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());

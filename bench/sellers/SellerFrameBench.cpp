@@ -13,13 +13,7 @@ static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   Engine engine(platform.platform());
   engine.RegisterScene("MainScene", BuildMainScene);
   engine.LoadSceneNow("MainScene");
-  long long allocations = 0;
-  for (auto _ : state) {
-    const long long before = AllocationCount();
-    engine.Frame(1.0 / 60.0);
-    allocations += AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                          static_cast<double>(state.iterations()));
+  // From the first frame: the run covers the gesture chain from its start.
+  MeasureIdleFrameAllocations(state, engine, 0);
 }
 BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(3210)->Unit(benchmark::kMicrosecond);

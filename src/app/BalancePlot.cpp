@@ -12,7 +12,7 @@ static std::string Clock(double seconds) {
 
 std::string BalanceLine(const BalanceSample& s) {
   return "balance " + Clock(s.seconds) + " money " + std::to_string(s.money) + " reputation " +
-         std::to_string(s.rutation) + " contracts " + std::to_string(s.contracts) + "/" +
+         std::to_string(s.reputation) + " contracts " + std::to_string(s.contracts) + "/" +
          std::to_string(s.organizations) + " stock " + std::to_string(s.stock) + " games " +
          std::to_string(s.games);
 }
@@ -60,9 +60,9 @@ std::string Line(const std::vector<BalanceSample>& samples, double end, const Ax
 std::string BalancePlotHtml(const std::vector<BalanceSample>& samples) {
   const double end = samples.empty() ? 1 : std::max(1.0, samples.back().seconds);
   const auto money = [](const BalanceSample& s) { return s.money; };
-  const auto rutation = [](const BalanceSample& s) { return s.rutation; };
+  const auto reputation = [](const BalanceSample& s) { return s.reputation; };
   const Axis moneyAxis = AxisOf(samples, money);
-  const Axis rutationAxis = AxisOf(samples, rutation);
+  const Axis reputationAxis = AxisOf(samples, reputation);
   const double plotRight = kWidth - kRight;
 
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) +
@@ -92,7 +92,7 @@ std::string BalancePlotHtml(const std::vector<BalanceSample>& samples) {
     const char* colour;
   };
   for (const Scale& scale : {Scale{moneyAxis, kLeft - 6, "end", "#c60"},
-                             Scale{rutationAxis, plotRight + 6, "start", "#36c"}}) {
+                             Scale{reputationAxis, plotRight + 6, "start", "#36c"}}) {
     for (double v : {scale.axis.low, scale.axis.high}) {
       svg += std::string("<text text-anchor=\"") + scale.anchor + "\" fill=\"" + scale.colour +
              "\" x=\"" + Number(scale.x) + "\" y=\"" + Number(scale.axis.Y(v) + 4) + "\">" +
@@ -100,7 +100,7 @@ std::string BalancePlotHtml(const std::vector<BalanceSample>& samples) {
     }
   }
   svg += Line(samples, end, moneyAxis, "#c60", money);
-  svg += Line(samples, end, rutationAxis, "#36c", rutation);
+  svg += Line(samples, end, reputationAxis, "#36c", reputation);
   svg += "<text x=\"" + Number(kLeft) + "\" y=\"18\" fill=\"#c60\">money</text>\n";
   svg += "<text x=\"" + Number(kLeft + 60) + "\" y=\"18\" fill=\"#36c\">reputation</text>\n";
   svg += "<text x=\"" + Number(kLeft + 150) + "\" y=\"18\" fill=\"#6a6\">contract signed</text>\n";

@@ -6,7 +6,7 @@
 struct BalanceSample {
   double seconds = 0;  // scene time since the run started
   long long money = 0;
-  long long rutation = 0;
+  long long reputation = 0;
   int contracts = 0;
   int organizations = 0;  // of the catalogue, signed or not
   int stock = 0;          // liquids and vapes in stock

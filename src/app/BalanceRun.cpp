@@ -1,7 +1,6 @@
 #include "app/BalanceRun.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/TargetResolver.h"
 #include "engine/core/Engine.h"
@@ -12,7 +11,7 @@
 #include "minigames/Bird.h"
 #include "minigames/CircleController.h"
 #include "minigames/EnemyMove.h"
-#include "minigames/PipeMove.h"
+#include "minigames/PipeGaps.h"
 #include "minigames/Player.h"
 #include "shop/CardInfo.h"
 #include "shop/OrganizationInfo.h"
@@ -65,7 +64,7 @@ BalanceSample BalanceRun::Sample() const {
   if (const SaveData* data = scene().FindObjectOfType<SaveData>()) {
     const SaveGame& r = data->saveGames;
     s.money = r.money;
-    s.rutation = r.rutation;
+    s.reputation = r.rutation;
     s.contracts = static_cast<int>(r.organizationsSaves.size());
     s.stock = static_cast<int>(r.liquids.size() + r.vapes.size());
   }
@@ -223,23 +222,6 @@ void BalanceRun::PlayClicker() {
     Tap("Canvas/TapButton");
     Frames(i % 2 == 0 ? 5 : 6);
   }
-}
-
-// The middle of the gap of the first pair the flyer has not yet left behind; 0 when none is near.
-static float NextGapMiddle(Scene& scene, float flyerLeft) {
-  float best = std::numeric_limits<float>::max();
-  float middle = 0;
-  for (PipeMove* pair : scene.FindObjectsOfType<PipeMove>()) {
-    const Transform& t = pair->transform();
-    const Transform* top = t.Find("Top");
-    const Transform* bottom = t.Find("Bottom");
-    if (!top || !bottom) continue;
-    const float right = t.position().x + top->lossyScale().x / 2;
-    if (right < flyerLeft || t.position().x > best) continue;
-    best = t.position().x;
-    middle = (top->position().y + bottom->position().y) / 2;
-  }
-  return middle;
 }
 
 void BalanceRun::PlaySkyflit() {

@@ -8,6 +8,7 @@ std::string UsageText(bool flags) {
   std::string text =
       "usage: mistmarket [--headless] [--data-dir DIR] [--assets DIR] [--seed N]\n"
       "                  [--lang LANGUAGE] [--platform android|ios|other] [--script FILE]\n"
+      "                  [--echo]\n"
       "       mistmarket --help | --version\n";
   if (!flags) return text;
   text +=
@@ -20,6 +21,7 @@ std::string UsageText(bool flags) {
       "  --lang LANGUAGE    the device language, as a name (Belarusian) or a locale (be_BY)\n"
       "  --platform NAME    the platform the game believes it runs on: android, ios or other\n"
       "  --script FILE      read driver commands from FILE instead of standard input\n"
+      "  --echo             print each driver command as \"> COMMAND\" before its output\n"
       "  -h, --help         print this help and exit\n"
       "  --version          print the name and version and exit\n";
   return text;
@@ -43,6 +45,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     }
     if (flag == "--headless") {
       line.headless = true;
+      continue;
+    }
+    if (flag == "--echo") {
+      line.echo = true;
       continue;
     }
     const bool takesValue = flag == "--data-dir" || flag == "--assets" || flag == "--seed" ||

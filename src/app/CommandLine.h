@@ -7,6 +7,7 @@ struct CommandLine {
   bool help = false;     // --help or -h: print the usage and stop
   bool version = false;  // --version: print the name and version and stop
   bool headless = false;
+  bool echo = false;  // --echo: each script command as "> COMMAND" before its output
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   std::optional<std::uint64_t> seed;

@@ -61,5 +61,6 @@ int RunHeadless(const CommandLine& line) {
     return RunAdsCommand(platform.ads(), args, out);
   };
   ScriptDriver driver(engine, platform.log(), options.dataDir, std::cout, hooks);
+  driver.SetEcho(line.echo);
   return driver.Run(script) ? 0 : 1;
 }

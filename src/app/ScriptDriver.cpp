@@ -32,6 +32,19 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
+std::string_view CommandText(std::string_view line) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || space(line[i - 1]))) {
+      line = line.substr(0, i);
+      break;
+    }
+  }
+  while (!line.empty() && space(line.front())) line.remove_prefix(1);
+  while (!line.empty() && space(line.back())) line.remove_suffix(1);
+  return line;
+}
+
 static std::optional<double> ParseNumber(const std::string& text) {
   double v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -94,6 +107,7 @@ bool ScriptDriver::Run(std::istream& script) {
 bool ScriptDriver::RunLine(std::string_view line) {
   const std::vector<std::string> words = SplitCommandLine(line);
   if (words.empty()) return true;
+  if (echo_) out_ << "> " << CommandText(line) << '\n';
   const std::string& verb = words[0];
   const std::vector<std::string> args(words.begin() + 1, words.end());
   std::string out;

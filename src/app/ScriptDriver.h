@@ -36,6 +36,9 @@ class ScriptDriver {
   // Runs one line; false when its command failed. Sets finished() on quit.
   bool RunLine(std::string_view line);
   bool finished() const { return finished_; }
+  // With echo on, each command is printed as "> COMMAND" (its line without the comment) before
+  // its output, so that a transcript reads on its own.
+  void SetEcho(bool echo) { echo_ = echo; }
 
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // A longer script line is refused whole; a larger file is not printed by "file".
@@ -70,8 +73,11 @@ class ScriptDriver {
   std::ostream& out_;
   Hooks hooks_;
   bool finished_ = false;
+  bool echo_ = false;
 };
 
 // Splits a script line into words, dropping a comment: '#' at the start or after a space
 // (so that "#N" inside a target stays).
 std::vector<std::string> SplitCommandLine(std::string_view line);
+// The command of a script line as written: without its comment and the spaces around it.
+std::string_view CommandText(std::string_view line);

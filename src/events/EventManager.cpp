@@ -150,12 +150,12 @@ bool EventManager::ChangeStock(std::vector<Entry>& stock, const std::vector<std:
   return true;
 }
 
-void EventManager::ApplyAndShow(std::int32_t moneyChange, std::int32_t rutationChange) {
+void EventManager::ApplyAndShow(std::int32_t moneyChange, std::int32_t reputationChange) {
   SaveGame& record = store().saveGames;
   record.money = AddSaturated(record.money, moneyChange);
-  record.rutation = AddSaturated(record.rutation, rutationChange);
+  record.rutation = AddSaturated(record.rutation, reputationChange);
   UpdateInfo(Resource::money, moneyChange);
-  UpdateInfo(Resource::rutation, rutationChange);
+  UpdateInfo(Resource::rutation, reputationChange);
 }
 
 // The deal is made once: a write that fails is logged by the store and the offer still closes, or

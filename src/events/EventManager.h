@@ -67,7 +67,7 @@ class EventManager : public ComponentOf<EventManager> {
 
  private:
   Routine spawnEventItem();
-  void ApplyAndShow(std::int32_t moneyChange, std::int32_t rutationChange);
+  void ApplyAndShow(std::int32_t moneyChange, std::int32_t reputationChange);
   template <class Entry>
   bool ChangeStock(std::vector<Entry>& stock, const std::vector<std::string>* names,
                    const char* kind);

@@ -1,8 +1,8 @@
 #include "minigames/ButtonManager.h"
 
+#include "adverts/RewardedAds.h"
 #include "engine/core/Scene.h"
 #include "minigames/MiniGameReturn.h"
-#include "minigames/RewardedAds.h"
 #include "state/SaveData.h"
 
 void ButtonManager::Reflect(FieldVisitor& v) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "adverts/RewardedAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "minigames/Jar.h"
 #include "minigames/MiniGameReturn.h"
-#include "minigames/RewardedAds.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
 

@@ -1,16 +1,16 @@
 #include "scenes/AdvertBuilding.h"
 
+#include "adverts/AdsCounter.h"
+#include "adverts/AdsInitializer.h"
+#include "adverts/InterstitialAdExample.h"
+#include "adverts/RewardedAds.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/AdsCounter.h"
-#include "frontend/AdsInitializer.h"
-#include "frontend/InterstitialAdExample.h"
-#include "frontend/LocalizedText.h"
-#include "minigames/RewardedAds.h"
+#include "minigames/MiniGameEarnings.h"
 #include "scenes/SceneBuilding.h"
 
 // The game at the advert service, one identifier a store's platform.
@@ -20,14 +20,6 @@ static constexpr const char* kIosGameId = "5580000";
 static constexpr bool kTestMode = true;
 // Over the event panel (10) and every other canvas: the countdown covers the whole game.
 static constexpr int kAdvertCanvasOrder = 20;
-
-static Text* LocalizedLabel(GameObject* parent, const char* name, const char* key, Vector2 at,
-                            Vector2 size, int fontSize) {
-  Text* text = UiText(parent, name, "", at, size);
-  text->fontSize = fontSize;
-  text->gameObject()->AddComponent<LocalizedText>()->key = key;
-  return text;
-}
 
 // A dimmed screen that takes every tap, and on it a window with "Advert in" and the count.
 static AdsCounter* BuildCountdownView(Scene& scene) {
@@ -54,6 +46,7 @@ AdvertObjects AddAdvertObjects(Scene& scene, ADS_TYPE type) {
   auto* interstitial = adverts->AddComponent<InterstitialAdExample>();
   auto* rewarded = adverts->AddComponent<RewardedAds>();
   rewarded->type = type;
+  rewarded->finishedGameEarnings = &MiniGameEarnings;
   auto* initializer = adverts->AddComponent<AdsInitializer>();
   initializer->_androidGameId = kAndroidGameId;
   initializer->_iOSGameId = kIosGameId;

@@ -1,5 +1,5 @@
 #pragma once
-#include "minigames/ADS_TYPE.h"
+#include "adverts/ADS_TYPE.h"
 
 class AdsCounter;
 class AdsInitializer;

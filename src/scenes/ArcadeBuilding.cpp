@@ -5,16 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "scenes/SceneBuilding.h"
-
-Text* LocalizedLabel(GameObject* parent, std::string name, std::string key, Vector2 position,
-                     Vector2 size, float fontSize) {
-  Text* label = UiText(parent, std::move(name), "", position, size);
-  label->fontSize = fontSize;
-  label->gameObject()->AddComponent<LocalizedText>()->key = std::move(key);
-  return label;
-}
 
 Button* FullScreenControl(GameObject* canvas, std::string name) {
   Image* area = UiImage(canvas, std::move(name), "", {0, 0}, {0, 0});

@@ -9,10 +9,6 @@ class Text;
 
 // What the flying and the dodging scenes share over the mini-games' frame.
 
-// A label showing the text of key in the player's language.
-Text* LocalizedLabel(GameObject* parent, std::string name, std::string key, Vector2 position,
-                     Vector2 size, float fontSize);
-
 // A control covering the whole screen, drawn as nothing: a tap anywhere reaches it.
 Button* FullScreenControl(GameObject* canvas, std::string name);
 

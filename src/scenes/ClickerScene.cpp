@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "minigames/ClickerManager.h"
 #include "minigames/Jar.h"
 #include "scenes/MiniGameBuilding.h"
@@ -105,10 +104,9 @@ void BuildClickerScene(Scene& scene) {
   timer->color = kLight;
   timer->gameObject()->SetActive(false);
   clicker->timerText = timer;
-  Text* prompt = UiText(frame.canvas, "TextToStart", "", {0, -560}, {900, 200});
-  prompt->fontSize = 56;
+  Text* prompt =
+      LocalizedLabel(frame.canvas, "TextToStart", "Clicker_TapToStart", {0, -560}, {900, 200}, 56);
   prompt->color = kLight;
-  prompt->gameObject()->AddComponent<LocalizedText>()->key = "Clicker_TapToStart";
   clicker->textToStart = prompt->gameObject();
 
   const ResultScreen won = BuildResultScreen(frame, "WonPanel", "Clicker_Won", true);

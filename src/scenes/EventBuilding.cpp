@@ -10,7 +10,6 @@
 #include "events/DestroyEventInfo.h"
 #include "events/EventManager.h"
 #include "events/RiseAndFade.h"
-#include "frontend/LocalizedText.h"
 #include "scenes/SceneBuilding.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
@@ -23,9 +22,7 @@ static constexpr int kEventCanvasOrder = 10;
 static Button* BuildButton(GameObject* parent, const char* name, const char* sprite,
                            const char* labelKey, Vector2 position) {
   Image* image = UiImage(parent, name, sprite, position, {380, 150});
-  Text* text = UiText(image->gameObject(), "Label", "", {0, 0}, {340, 120});
-  text->fontSize = 48;
-  text->gameObject()->AddComponent<LocalizedText>()->key = labelKey;
+  LocalizedLabel(image->gameObject(), "Label", labelKey, {0, 0}, {340, 120}, 48);
   return image->gameObject()->AddComponent<Button>();
 }
 
@@ -68,8 +65,8 @@ static GameObject* BuildPopupTemplate(Scene& scene) {
   amount->alignment = TextAnchor::MiddleLeft;
 
   auto* info = popup->AddComponent<DestroyEventInfo>();
-  info->spriteBad = "icon_rutation_bad";
-  info->spriteGood = "icon_rutation_good";
+  info->spriteBad = "icon_reputation_bad";
+  info->spriteGood = "icon_reputation_good";
   info->spriteMoney = "icon_money";
   info->imageSprite = icon;
   info->text = amount;

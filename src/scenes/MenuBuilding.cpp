@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "menu/ButtonMenu.h"
 #include "menu/Loading.h"
 #include "menu/Networks.h"
@@ -35,19 +34,11 @@ static constexpr Color kTextOnAccent = kNight;
 // The studio's page, opened from the settings.
 static constexpr const char* kWebsite = "https://mistmarket.example/";
 
-static Text* Caption(GameObject* parent, const char* name, const char* key, Vector2 at,
-                     Vector2 size, float fontSize) {
-  Text* text = UiText(parent, name, "", at, size);
-  text->fontSize = fontSize;
-  text->gameObject()->AddComponent<LocalizedText>()->key = key;
-  return text;
-}
-
 // A filled accent button with a dark label from the language table.
 static Button* LabelledButton(GameObject* parent, const char* name, const char* key, Vector2 at,
                               Vector2 size) {
   Button* button = UiButton(parent, name, "button", at, size);
-  Caption(button->gameObject(), "Label", key, {0, 0}, size, 44)->color = kTextOnAccent;
+  LocalizedLabel(button->gameObject(), "Label", key, {0, 0}, size, 44)->color = kTextOnAccent;
   return button;
 }
 
@@ -68,7 +59,7 @@ static void GameButton(GameObject* panel, const char* name, const char* icon, co
                        const char* sceneName, float y) {
   Button* button = UiButton(panel, name, "button_game", {0, y}, {900, 360});
   UiImage(button->gameObject(), "Icon", icon, {-280, 0}, {280, 280})->raycastTarget = false;
-  Caption(button->gameObject(), "Label", key, {150, 0}, {520, 200}, 64)->alignment =
+  LocalizedLabel(button->gameObject(), "Label", key, {150, 0}, {520, 200}, 64)->alignment =
       TextAnchor::MiddleLeft;
   auto* launch = button->gameObject()->AddComponent<PlayModeButton>();
   button->onClick.AddPersistentListener(
@@ -77,7 +68,7 @@ static void GameButton(GameObject* panel, const char* name, const char* icon, co
 
 static GameObject* BuildPlayModePanel(GameObject* canvas) {
   GameObject* panel = SlidingPanel(canvas, "PlayModePanel", "panel");
-  Caption(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64);
+  LocalizedLabel(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64);
   GameButton(panel, "ClickerButton", "game_clicker", "Game_Clicker", "ClickerScene", 420);
   GameButton(panel, "SkyflitButton", "game_skyflit", "Game_Skyflit", "Skyflit", 20);
   GameButton(panel, "BoundlyButton", "game_boundly", "Game_Boundly", "Boundly", -380);
@@ -92,7 +83,7 @@ static GameObject* BuildPlayModePanel(GameObject* canvas) {
 // slides to the side of it.
 static Image* SwitchRow(GameObject* panel, const char* name, const char* key, float y) {
   GameObject* row = UiBox(panel, name, {0, y}, {780, 160});
-  Caption(row, "Label", key, {-170, 0}, {420, 120}, 48)->alignment = TextAnchor::MiddleLeft;
+  LocalizedLabel(row, "Label", key, {-170, 0}, {420, 120}, 48)->alignment = TextAnchor::MiddleLeft;
   Button* button = UiButton(row, "Switch", "switch_on", {250, 0}, {240, 120});
   Image* knob = UiImage(button->gameObject(), "Knob", "switch_knob", {60, 0}, {100, 100});
   knob->raycastTarget = false;
@@ -110,15 +101,15 @@ static void ExchangeRow(GameObject* window, GameObject* panel, SaveData* store) 
   auto* transfer = panel->AddComponent<SaveTransfer>();
   transfer->data = store;
   Button* exportButton = UiButton(window, "ExportButton", "button_close", {-200, -340}, {380, 140});
-  Caption(exportButton->gameObject(), "Label", "Export", {0, 0}, {320, 130}, 40);
+  LocalizedLabel(exportButton->gameObject(), "Label", "Export", {0, 0}, {320, 130}, 40);
   exportButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnExport(); });
   Button* importButton = UiButton(window, "ImportButton", "button_close", {200, -340}, {380, 140});
-  Caption(importButton->gameObject(), "Label", "Import", {0, 0}, {320, 130}, 40);
+  LocalizedLabel(importButton->gameObject(), "Label", "Import", {0, 0}, {320, 130}, 40);
   importButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnImport(); });
-  Text* refused = Caption(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
+  Text* refused = LocalizedLabel(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
   refused->color = {1.0f, 0.42f, 0.42f, 1};  // the negative colour: the game is unchanged
   Text* notWritten =
-      Caption(window, "ImportNotWritten", "Import_NotWritten", {0, -520}, {800, 200}, 40);
+      LocalizedLabel(window, "ImportNotWritten", "Import_NotWritten", {0, -520}, {800, 200}, 40);
   notWritten->color = refused->color;
   transfer->refusedMessage = refused->gameObject();
   transfer->notWrittenMessage = notWritten->gameObject();
@@ -137,7 +128,7 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
   GameObject* window =
       UiImage(panel, "Window", "panel", {0, 0}, {900, 980 + (exchange ? kExchangeRows : 0)})
           ->gameObject();
-  Caption(window, "Title", "Settings", {0, 380 + up}, {700, 100}, 64);
+  LocalizedLabel(window, "Title", "Settings", {0, 380 + up}, {700, 100}, 64);
 
   auto* settings = panel->AddComponent<SettingScript>();
   settings->onMusic = settings->onSound = settings->onVibration = "switch_on";
@@ -156,7 +147,7 @@ static GameObject* BuildSettingPanel(GameObject* canvas, SaveData* store, const 
       settings, [](SettingScript& s) { s.OnVibration(); });
 
   Button* link = UiButton(window, "WebsiteButton", "button_close", {0, -350 + up}, {600, 130});
-  Caption(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
+  LocalizedLabel(link->gameObject(), "Label", "Website", {0, 0}, {560, 120}, 44);
   auto* networks = link->gameObject()->AddComponent<Networks>();
   link->onClick.AddPersistentListener(networks, [](Networks& n) { n.OpenUrl(kWebsite); });
   if (exchange) ExchangeRow(window, panel, store);
@@ -210,8 +201,8 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObjec
     const TutorialPage& page = kTutorialPages[i];
     GameObject* slide = UiBox(window, "Slide" + std::to_string(i), {0, 0}, {940, 1400});
     UiImage(slide, "Icon", page.icon, {0, 380}, {300, 300})->raycastTarget = false;
-    Caption(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
-    Caption(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
+    LocalizedLabel(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
+    LocalizedLabel(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
     UiText(slide, "Page", std::to_string(i + 1) + " / " + std::to_string(kTutorialPageCount),
            {0, -410}, {300, 60})
         ->fontSize = 32;
@@ -244,7 +235,7 @@ GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio,
 
   UiImage(overlay, "Logo", "loading_logo", {0, 260}, {420, 420})->raycastTarget = false;
   UiText(overlay, "Name", "Mistmarket", {0, -20}, {900, 120})->fontSize = 88;
-  Caption(overlay, "Caption", "Loading", {0, -300}, {700, 70}, 40);
+  LocalizedLabel(overlay, "Caption", "Loading", {0, -300}, {700, 70}, 40);
   UiImage(overlay, "Track", "loading_track", {0, -400}, {800, 60});
   Image* bar = UiImage(overlay, "Bar", "loading_fill", {0, -400}, {800, 60});
   bar->fillAmount = 0;

@@ -1,5 +1,6 @@
 #include "scenes/MiniGameBuilding.h"
 
+#include "adverts/RewardedAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/picking/Camera.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
-#include "frontend/LocalizedText.h"
-#include "minigames/RewardedAds.h"
 #include "scenes/AdvertBuilding.h"
 #include "scenes/NewGame.h"
 #include "scenes/SceneBuilding.h"
@@ -65,10 +64,9 @@ AudioSource* AddEffect(const MiniGameFrame& frame, std::string name, std::string
 
 Text* AddButtonLabel(Button* button, const std::string& key, bool filled) {
   const Vector2 size = button->gameObject()->GetComponent<RectTransform>()->sizeDelta;
-  Text* label = UiText(button->gameObject(), "Label", "", {0, 0}, size - Vector2(40, 30));
-  label->fontSize = 44;
+  Text* label =
+      LocalizedLabel(button->gameObject(), "Label", key, {0, 0}, size - Vector2(40, 30), 44);
   label->color = filled ? kNight : kLight;
-  label->gameObject()->AddComponent<LocalizedText>()->key = key;
   return label;
 }
 
@@ -85,10 +83,8 @@ ResultScreen BuildResultScreen(const MiniGameFrame& frame, std::string name,
           ->gameObject();
   const float top = withEarnings ? 360 : 130;
   const float foot = withEarnings ? -330 : -120;
-  screen.title = UiText(window, "Title", "", {0, top}, {800, 140});
-  screen.title->fontSize = 72;
+  screen.title = LocalizedLabel(window, "Title", titleKey, {0, top}, {800, 140}, 72);
   screen.title->color = kLight;
-  screen.title->gameObject()->AddComponent<LocalizedText>()->key = titleKey;
   if (withEarnings) {
     screen.earnings = UiText(window, "Earnings", "", {0, 170}, {700, 170});
     screen.earnings->fontSize = 120;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "adverts/ADS_TYPE.h"
 #include "engine/math/Math.h"
-#include "minigames/ADS_TYPE.h"
 
 class AudioSource;
 class Button;

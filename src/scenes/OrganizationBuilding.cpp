@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "frontend/LocalizedText.h"
 #include "scenes/SceneBuilding.h"
 #include "shop/OrganizationGeneratItem.h"
 #include "shop/OrganizationInfo.h"
@@ -78,10 +77,9 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
 
   Button* contract =
       UiButton(view, "ContractButton", "buttonOrganizationContract", {0, -700}, {620, 140});
-  Text* label = UiText(contract->gameObject(), "Label", "", {0, 0}, {580, 120});
-  label->fontSize = 48;
+  Text* label =
+      LocalizedLabel(contract->gameObject(), "Label", "Organization_Sign", {0, 0}, {580, 120}, 48);
   label->color = kTextOnAccent;
-  label->gameObject()->AddComponent<LocalizedText>()->key = "Organization_Sign";
   shop->buttonOrganizationContract = contract->gameObject();
   contract->gameObject()->SetActive(false);
 

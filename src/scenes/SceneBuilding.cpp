@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/LocalizedText.h"
 
 GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector2 size) {
   GameObject* o = parent->CreateChild(std::move(name));
@@ -25,6 +26,14 @@ Text* UiText(GameObject* parent, std::string name, std::string text, Vector2 pos
              Vector2 size) {
   Text* label = UiBox(parent, std::move(name), position, size)->AddComponent<Text>();
   label->text = std::move(text);
+  return label;
+}
+
+Text* LocalizedLabel(GameObject* parent, std::string name, std::string key, Vector2 position,
+                     Vector2 size, float fontSize) {
+  Text* label = UiText(parent, std::move(name), "", position, size);
+  label->fontSize = fontSize;
+  label->gameObject()->AddComponent<LocalizedText>()->key = std::move(key);
   return label;
 }
 

@@ -7,11 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneBuilding.h"
-#include "scenes/ShopBuilding.h"
+#include "scenes/ShopRow.h"
 #include "shop/ShopManager.h"
 
 static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
-static constexpr Vector2 kPanelSize{1080, 1740};
 
 // A seller card is built small and shown at ShopManager::kCharacterCardScale (as the product
 // cards): its picture fills it, the seller's text stands on its right half. The row is the
@@ -49,7 +48,7 @@ static void BuildPreview(GameObject* panel, ShopManager* shop) {
   // Over the whole shop, its backdrop taking every tap: the player leaves the preview only
   // through its back control, which closes it properly.
   GameObject* preview =
-      UiImage(panel, "SellerPreview", "view_backdrop", {0, 0}, kPanelSize)->gameObject();
+      UiImage(panel, "SellerPreview", "view_backdrop", {0, 0}, kShopPanelSize)->gameObject();
   UiImage(preview, "Stand", "view_stand", {0, kStandY}, {520, 80});
   shop->parentCharacterSpawn = UiBox(preview, "Spawn", {0, 0}, {0, 0});
 

@@ -5,18 +5,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frontend/LocalizedText.h"
 #include "menu/ButtonMenu.h"
 #include "scenes/OrganizationBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SellerPageBuilding.h"
+#include "scenes/ShopRow.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/ShopManager.h"
@@ -29,7 +25,6 @@ static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
 // slides it between closed at the left of the screen and open at (0, 0), which its pivot puts
 // kPanelDrop under the screen's centre.
 static constexpr float kPanelDrop = 90;
-static constexpr Vector2 kPanelSize{1080, 1740};
 
 // A card is built small and shown at ShopManager::kCardScale. Layout groups place boxes by their
 // unscaled size, so the row's spacing and padding make room for the scaled card.
@@ -37,26 +32,6 @@ static constexpr Vector2 kCardSize{32, 44};
 static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
-
-GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
-                    float overhang) {
-  Image* view = UiImage(panel, name, "shop_row", {0, y}, {kPanelSize.x, height});
-  view->gameObject()->AddComponent<Mask>();
-  GameObject* content = UiBox(view->gameObject(), "Content", {0, 0}, {0, height});
-  auto* rect = content->GetComponent<RectTransform>();
-  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-  rect->SetPivot({0, 0.5f});
-  auto* row = content->AddComponent<HorizontalLayoutGroup>();
-  row->spacing = spacing;
-  row->padding = {overhang + 20, overhang + 20, 0, 0};
-  row->childAlignment = TextAnchor::MiddleLeft;
-  content->AddComponent<ContentSizeFitter>()->horizontalFit =
-      ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-  scroll->content = rect;
-  scroll->vertical = false;
-  return content;
-}
 
 // The product card, in its own small units (see kCardSize).
 static GameObject* CardTemplate(Scene& scene) {
@@ -105,10 +80,10 @@ static Vector2 InView(Vector2 panelPoint) {
 static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   const float originY = kViewProductY - kCopyY * kViewUnit;
   GameObject* view =
-      UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kPanelSize / kViewUnit)
+      UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kShopPanelSize / kViewUnit)
           ->gameObject();
   auto* rect = view->GetComponent<RectTransform>();
-  rect->SetPivot({0.5f, (originY + kPanelSize.y / 2) / kPanelSize.y});
+  rect->SetPivot({0.5f, (originY + kShopPanelSize.y / 2) / kShopPanelSize.y});
   view->transform().SetLocalScale({kViewUnit, kViewUnit, 1});
   const Vector3 ownScale{1 / kViewUnit, 1 / kViewUnit, 1};
   auto* behaviour = view->AddComponent<ItemView>();
@@ -140,9 +115,9 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   BuildSounds(sound);
 
   GameObject* panel =
-      UiImage(canvas, "ShopPanel", "panel_shop", ButtonMenu::kClosedPosition, kPanelSize)
+      UiImage(canvas, "ShopPanel", "panel_shop", ButtonMenu::kClosedPosition, kShopPanelSize)
           ->gameObject();
-  panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + kPanelDrop / kPanelSize.y});
+  panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + kPanelDrop / kShopPanelSize.y});
   panel->SetActive(false);
   auto* shop = panel->AddComponent<ShopManager>();
   shop->load = catalogue;
@@ -152,9 +127,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
   UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
-  Text* title = UiText(panel, "Title", "", {0, 800}, {600, 110});
-  title->fontSize = 64;
-  title->gameObject()->AddComponent<LocalizedText>()->key = "Shop";
+  LocalizedLabel(panel, "Title", "Shop", {0, 800}, {600, 110}, 64);
 
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
   shop->parentLiquids = CardRow(panel, "Liquids", 500, 450, cardSpacing, kCardOverhang);
@@ -167,7 +140,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   BuildSellerPage(scene, panel, shop, sound);
   BuildItemView(panel, shop);
   // The organization view lies over every row, the sellers' included, and takes their taps.
-  BuildOrganizations(scene, panel, kPanelSize, shop, sound);
+  BuildOrganizations(scene, panel, kShopPanelSize, shop, sound);
 
   // The money offer opens over the shop, so it is drawn after it.
   GameObject* donate = catalogue->donateShop;

@@ -8,8 +8,3 @@ class Scene;
 // sounds under sound, the button that opens it, and the money offer's close button. Returns the
 // panel.
 GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObject* sound);
-
-// A row of the shop panel that the finger scrolls sideways, its cards spaced and padded by the
-// layout; returns its content, the container of the cards.
-GameObject* CardRow(GameObject* panel, const char* name, float y, float height, float spacing,
-                    float overhang);

@@ -1,5 +1,6 @@
 #include "scenes/SkyflitScene.h"
 
+#include "adverts/RewardedAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -12,7 +13,6 @@
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/PipeMove.h"
 #include "minigames/PipeSpawner.h"
-#include "minigames/RewardedAds.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
 #include "scenes/SceneBuilding.h"

@@ -24,10 +24,11 @@ TEST(SplitCommandLine, CommentsStartAtLineStartOrAfterSpaceOnly) {
 // A driver with no scene: file, log and quit need none.
 class ScriptDriverTest : public ::testing::Test {
  protected:
-  std::string Run(const std::string& script) {
+  std::string Run(const std::string& script, bool echo = false) {
     Engine engine(platform.platform());
     std::ostringstream out;
     ScriptDriver driver(engine, platform.log(), platform.dir.path(), out);
+    driver.SetEcho(echo);
     std::istringstream in(script);
     driver.Run(in);
     return out.str();
@@ -74,6 +75,28 @@ TEST_F(ScriptDriverTest, ALineBeyondTheLimitIsRefusedWithoutItsText) {
       << "without a newline at its end";
 }
 
+// Each command as written, before its output or error; a comment is left out, a "#N" of a target
+// kept, and a line with no command (blank, comment only, too long to read) echoes nothing.
+TEST_F(ScriptDriverTest, EchoShowsEachCommandBeforeItsOutput) {
+  std::ofstream(platform.dir.path() / "notes.json") << "{}";
+  const std::string tooLong(ScriptDriver::kMaxLineBytes + 1, 'x');
+  EXPECT_EQ(Run("  file notes.json   # the notes\n"
+                "\n"
+                "# a comment\n" +
+                    tooLong +
+                    "\n"
+                    "tap Shelves/#0\r\n"
+                    "quit\n",
+                true),
+            "> file notes.json\n{}\nok\n"
+            "error: a line longer than " +
+                std::to_string(ScriptDriver::kMaxLineBytes) +
+                " bytes is not read\n"
+                "> tap Shelves/#0\nerror: no scene is loaded\n"
+                "> quit\nok\n");
+  EXPECT_EQ(Run("file notes.json\n"), "{}\nok\n") << "without echo, as before";
+}
+
 // A logged error must not read as a failed command.
 TEST_F(ScriptDriverTest, LogLinesHaveAFormOfTheirOwn) {
   platform.log().Error("the save failed");
@@ -91,6 +114,7 @@ TEST(CommandLine, HelpAndVersionStopTheStartUnknownFlagsAreErrors) {
       {{"mistmarket", "-h"}, true, true, false},
       {{"mistmarket", "--headless", "--version"}, true, false, true},
       {{"mistmarket", "--hlep"}, false, false, false},
+      {{"mistmarket", "--headless", "--echo"}, true, false, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -99,12 +123,13 @@ TEST(CommandLine, HelpAndVersionStopTheStartUnknownFlagsAreErrors) {
     if (!line) continue;
     EXPECT_EQ(line->help, c.help) << c.args.back();
     EXPECT_EQ(line->version, c.version) << c.args.back();
+    EXPECT_EQ(line->echo, c.args.back() == std::string_view("--echo")) << c.args.back();
   }
   const std::string help = UsageText(true);
   const std::size_t flagLines = help.find("\n\n");
   ASSERT_NE(flagLines, std::string::npos);
   for (const char* flag : {"--headless", "--data-dir", "--assets", "--seed", "--lang", "--platform",
-                           "--script", "--help", "--version"}) {
+                           "--script", "--echo", "--help", "--version"}) {
     EXPECT_NE(help.find(flag, flagLines), std::string::npos) << flag;
   }
   EXPECT_TRUE(VersionText().starts_with("mistmarket "));

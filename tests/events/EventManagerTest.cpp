@@ -154,8 +154,8 @@ TEST_F(EventsFixture, AcceptingShowsOnePopupPerChangedNumberMoneyFirst) {
     Strings popups;
   };
   const Case cases[] = {
-      {-300, 30, {"icon_money -300", "icon_rutation_good +30"}},
-      {0, -5, {"icon_rutation_bad -5"}},
+      {-300, 30, {"icon_money -300", "icon_reputation_good +30"}},
+      {0, -5, {"icon_reputation_bad -5"}},
       {0, 0, {}},
   };
   for (const Case& c : cases) {

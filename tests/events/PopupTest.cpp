@@ -41,9 +41,9 @@ TEST_F(PopupTest, ThePictureTellsTheKindAndTheTextCarriesTheSign) {
   const Case cases[] = {
       {Resource::money, 250, "icon_money +250"},
       {Resource::money, -40, "icon_money -40"},
-      {Resource::rutation, -1, "icon_rutation_bad -1"},
-      {Resource::rutation, 1, "icon_rutation_good +1"},
-      {Resource::rutation, -2147483647 - 1, "icon_rutation_bad -2147483648"},
+      {Resource::rutation, -1, "icon_reputation_bad -1"},
+      {Resource::rutation, 1, "icon_reputation_good +1"},
+      {Resource::rutation, -2147483647 - 1, "icon_reputation_bad -2147483648"},
   };
   EventManager& events = Start();
   for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessPlatform.h"
-#include "frame/CountingAllocator.h"
 #include "scenes/Scenes.h"
+#include "support/CountingAllocator.h"
 #include "support/TempDir.h"
 
 class IdleFrameAllocationTest : public ::testing::Test {

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
-#include "frontend/LanguageCodes.h"
-#include "frontend/LocalizationJson.h"
 #include "organizations/OrganizationAssets.h"
 
 // The shipped organizations: one of each kind, every task there, the tasks measuring money,
-// reputation and a mini-game, every description in all ten tables, and every product's
-// organization among them.
+// reputation and a mini-game, and every product's organization among them. (That every
+// organization's key is in all ten tables is the content checker's missing-key rule, which the
+// shipped content passes: tools.shipped_content.)
 TEST(OrganizationContent, EveryOrganizationLoadsWholeAndIsNamedRight) {
   Folders folders;
   folders.assetsPath = MISTMARKET_ASSETS;
@@ -26,12 +23,11 @@ TEST(OrganizationContent, EveryOrganizationLoadsWholeAndIsNamedRight) {
   const std::vector<Organization> organizations = LoadOrganizations(platform, log);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 
-  std::set<std::string> names, keys;
+  std::set<std::string> names;
   std::set<TypeOrganization> kinds;
   std::set<OrganizationTaskType> measured;
   for (const Organization& o : organizations) {
     names.insert(o.name);
-    keys.insert(o.key);
     kinds.insert(o.typeOrganization);
     for (const auto& task : o.taskOrganizations) measured.insert(task->taskType);
   }
@@ -40,16 +36,6 @@ TEST(OrganizationContent, EveryOrganizationLoadsWholeAndIsNamedRight) {
   EXPECT_TRUE(measured.count(OrganizationTaskType::rutation));
   EXPECT_GT(measured.size(), 2u);
 
-  for (std::string_view code : kLanguageCodes) {
-    const auto path =
-        std::filesystem::path(MISTMARKET_ASSETS) / "Languages" / (std::string(code) + ".json");
-    std::set<std::string> table;
-    for (const LocalizationItem& item :
-         ParseLocalizationData(ReadWholeFile(path).value(), path.string()).items) {
-      table.insert(item.key);
-    }
-    for (const std::string& key : keys) EXPECT_TRUE(table.count(key)) << code << " lacks " << key;
-  }
   for (const char* folder : {"Liquids", "VapePrefabs"}) {
     for (const ResourceAsset& product : LoadAll(folders, folder, log)) {
       for (const auto& component : product.json.at("components")) {

@@ -29,7 +29,7 @@ TEST_F(RenderFixture, MainSceneShowsTheDisplayWithItsIconsAndNumbers) {
   const auto money = [](Color c) { return Distance(c, kMoney) < 0.12f; };
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/Display/MoneyFrame/MoneyIcon"), money), 200);
   EXPECT_GT(CountPixels(p, BoxOf("Canvas/Display/MoneyFrame/MoneyText"), IsLight), 20);
-  EXPECT_GT(ColourVariety(p, BoxOf("Canvas/Display/RutationFrame")), 3);
+  EXPECT_GT(ColourVariety(p, BoxOf("Canvas/Display/ReputationFrame")), 3);
 }
 
 // Pixels whose colour points the way of the material's (shading only darkens or lightens it).

@@ -1,5 +1,9 @@
 # Runs one scenario script twice with the same seed, each time on a fresh data folder, and
-# checks that both transcripts equal the expected one (so the game is deterministic too).
+# checks that both transcripts equal the expected one (so the game is deterministic too). The
+# game echoes each command as "> COMMAND" before its output.
+#
+# With MISTMARKET_UPDATE_TRANSCRIPTS=1 in the environment, a first run whose transcript differs
+# writes it over the expected one, and the second run checks it: read the diff before you keep it.
 #
 # Header lines of a script:
 #   # args: FLAGS        extra flags for the game (default: none beyond the fixed ones)
@@ -27,10 +31,15 @@ foreach(run 1 2)
     file(COPY ${DATA}/${data_seed}/ DESTINATION ${WORK})
   endif()
   execute_process(
-    COMMAND ${GAME} --headless --seed 1 --data-dir ${WORK} --assets ${ASSETS} ${extra_args} --script ${SCRIPT}
+    COMMAND ${GAME} --headless --echo --seed 1 --data-dir ${WORK} --assets ${ASSETS} ${extra_args} --script ${SCRIPT}
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
+  if(run EQUAL 1 AND "$ENV{MISTMARKET_UPDATE_TRANSCRIPTS}" AND NOT "${actual}" STREQUAL "${expected}")
+    file(WRITE ${EXPECTED} "${actual}")
+    set(expected "${actual}")
+    message(STATUS "rewrote ${EXPECTED}")
+  endif()
   if(NOT "${actual}" STREQUAL "${expected}")
     file(WRITE ${WORK}.actual "${actual}")
     execute_process(COMMAND diff -u ${EXPECTED} ${WORK}.actual OUTPUT_VARIABLE difference)

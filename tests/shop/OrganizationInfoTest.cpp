@@ -8,9 +8,8 @@ using Strings = std::vector<std::string>;
 class OrganizationFixture : public ShopFixture {
  protected:
   OrganizationFixture() {
-    Write("Languages/en_US.json",
-          R"({"items":[{"key":"StrikeContractLockuot","value":"Sign with"},)"
-          R"({"key":"Guild_Description","value":"Guild brews"}]})");
+    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"Guild_Description","value":"Guild brews"})");
   }
 
   // Its icons are "open_NAME" while unmet and "met_NAME" once met.
@@ -133,7 +132,7 @@ TEST_F(OrganizationFixture, OpeningFillsTheViewFromTheOrganization) {
   EXPECT_FALSE(shop()->backButton->activeSelf());
   EXPECT_EQ(shop()->descriptionOrganization->text, "Guild brews");
   EXPECT_EQ(shop()->logoOrganization->sprite, "logo_Guild");
-  EXPECT_EQ(audio.PlayCount("ClickPanel"), 1);
+  EXPECT_EQ(Plays("ClickPanel"), 1);
   // No tasks: the contract is offered at once.
   EXPECT_TRUE(ContractObject()->activeSelf());
 }
@@ -164,7 +163,7 @@ TEST_F(OrganizationFixture, SigningPaysTheTargetsAndUnblocksTheProductsAtOnce) {
             std::string::npos);
   EXPECT_NE(SaveFile().find(R"("money":-30)"), std::string::npos);
   EXPECT_EQ(engine->scene()->FindObjectOfType<UpdateUI>()->_money->text, "-30");
-  EXPECT_EQ(audio.PlayCount("ClickContract"), 1);
+  EXPECT_EQ(Plays("ClickContract"), 1);
   // The view stays open, its rows and its button hidden.
   EXPECT_TRUE(manager.organizationView->activeSelf());
   EXPECT_FALSE(Tasks()->activeSelf());

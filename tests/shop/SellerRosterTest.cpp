@@ -9,12 +9,11 @@
 class SellerRosterTest : public ShopFixture {
  protected:
   SellerRosterTest() {
-    Write("Languages/en_US.json",
-          R"({"items":[{"key":"StrikeContractLockuot","value":"Sign with"},)"
+    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
           R"({"key":"SelectSeller_Button","value":"Select"},)"
           R"({"key":"HeroDescription_Alex","value":"Alex, kind"},)"
           R"({"key":"HeroDescription_Bryan","value":"Bryan, calm"},)"
-          R"({"key":"Zed","value":"Zed, quick"}]})");
+          R"({"key":"Zed","value":"Zed, quick"})");
     Seller("A", "HeroDescription_Alex", 0);
     Seller("B", "HeroDescription_Bryan", 100);
     Seller("C", "Zed", 50);
@@ -91,7 +90,7 @@ TEST_F(SellerRosterTest, OpeningBuildsACardPerSellerThatOpensItsPreview) {
 
   TapCard(1);
   EXPECT_TRUE(manager.backCharacterPanel->activeSelf());
-  EXPECT_EQ(audio.PlayCount("SelectSeller"), 1);
+  EXPECT_EQ(Plays("SelectSeller"), 1);
   ASSERT_TRUE(Previewed());
   EXPECT_EQ(Previewed()->name, "B");
   EXPECT_EQ(Previewed()->transform().localPosition(), (Vector3{0, -720.2f, -3577}));
@@ -118,7 +117,7 @@ TEST_F(SellerRosterTest, BuyingTakesMoreMoneyThanThePrice) {
     EXPECT_EQ(manager.iconMoney->activeSelf(), !c.bought);
     EXPECT_EQ(SaveFile().find("Bryan") != std::string::npos, c.bought);
     // The buy button sounds whether or not the purchase goes through.
-    EXPECT_EQ(audio.PlayCount("BuySeller"), 1);
+    EXPECT_EQ(Plays("BuySeller"), 1);
   }
   EXPECT_FALSE(store().saveGames.characterSaves.back().isSelect);
 }
@@ -161,7 +160,7 @@ TEST_F(SellerRosterTest, TheChosenSellerShowsNoButtonAndAnOwnedOneSelectsByTheLa
   EXPECT_EQ(Previewed()->transform().localScale().x, 9246);
   audio.Clear();
   TapAction();
-  EXPECT_EQ(audio.PlayCount("SelectSeller"), 1);
+  EXPECT_EQ(Plays("SelectSeller"), 1);
   EXPECT_EQ(Chosen(), 1);
   EXPECT_TRUE(store().saveGames.characterSaves.back().isSelect);
   ASSERT_EQ(Standing().size(), 1u);

@@ -1,18 +1,21 @@
 #pragma once
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/platform/RandomUuids.h"
 #include "engine/platform/SeededRandom.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
-#include "sellers/CharacterView.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/SellerStandBuilding.h"
+#include "scenes/ShopBuilding.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/OrganizationGeneratItem.h"
@@ -21,17 +24,16 @@
 #include "state/CatalogueFixture.h"
 #include "state/UpdateUI.h"
 
-// The catalogue's scene with a shop: liquids A (no organization, 100), B (of "Guild", 50), C and D
-// (free), vape V (no organization, 300); a display, a money offer, the two sound objects (always
-// shown, so that only the record's switch can silence them), and a closed shop panel with its
-// seller page: a preview (a container and an action button with its label and money icon), the
-// two seller sounds, and a stand behind the counter where the seller view places the chosen one.
+// The catalogue's scene with the game's own shop: liquids A (no organization, 100), B (of "Guild",
+// 50), C and D (free), vape V (no organization, 300); a display, a money offer, the closed shop
+// panel as the main scene builds it (its rows, item view, organization view and seller page, its
+// sounds under an object always shown, so that only the record's switch can silence them), and
+// the stand behind the counter where the seller view places the chosen one.
 class ShopFixture : public CatalogueFixture {
  protected:
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
-    Write("Languages/en_US.json",
-          R"({"items":[{"key":"StrikeContractLockuot","value":"Sign with"}]})");
+    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
     platform.audio = &audio;
@@ -42,6 +44,13 @@ class ShopFixture : public CatalogueFixture {
   ~ShopFixture() override {
     engine.reset();
     LocalizationManager::ForgetLoadedLanguage();
+  }
+
+  // The English table: the items given, after the keys of the shop's own labels.
+  void Texts(const std::string& items) {
+    Write("Languages/en_US.json",
+          R"({"items":[{"key":"Shop","value":"Shop"},{"key":"Organization_Sign","value":"Sign"})" +
+              (items.empty() ? "" : "," + items) + "]}");
   }
 
   // The product sells for twice its price unless told otherwise.
@@ -78,9 +87,14 @@ class ShopFixture : public CatalogueFixture {
     return engine->scene()
         ->root()
         ->transform()
-        .Find("Shop")
+        .Find("Canvas/ShopPanel")
         ->gameObject()
         ->GetComponent<ShopManager>();
+  }
+  // The plays of the sources of that object name (several of the shop's share a clip).
+  int Plays(std::string_view source) const {
+    return static_cast<int>(std::count_if(audio.plays().begin(), audio.plays().end(),
+                                          [&](const auto& p) { return p.source == source; }));
   }
   SaveData& store() const { return *engine->scene()->FindObjectOfType<SaveData>(); }
   ::Load& catalogue() const { return *engine->scene()->FindObjectOfType<::Load>(); }
@@ -110,120 +124,28 @@ class ShopFixture : public CatalogueFixture {
   RecordingAudioOutput audio;
 
  private:
+  // The shop as the main scene builds it, with its seller stand, over the catalogue's scene and
+  // its plain display. The task row template reads "template" with the icon "blank", so that a
+  // test sees whether a row kept what it had.
   static void Build(Scene& s, const SaveGame& record) {
     GameObject* localization = s.CreateObject("LocalizationManager");
+    localization->tag = "LocalizationManager";
     localization->AddComponent<LocalizationManager>();
 
     ::Load* catalogue = BuildCatalogue(s, record);
     SaveData* store = catalogue->gameObject()->GetComponent<SaveData>();
-    catalogue->donateShop = s.CreateObject("Donate");
+    BuildDisplay(s, store);
+    GameObject* canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    catalogue->donateShop =
+        UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
     catalogue->donateShop->SetActive(false);
 
-    BuildDisplay(s, store);
-    for (const char* name : {"BuyShopItem", "ClickButton"}) {
-      auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
-      source->clip = name;
-      source->playOnAwake = false;
-    }
-
-    GameObject* panel = s.CreateObject("Shop");
-    panel->SetActive(false);
-    auto* shop = panel->AddComponent<ShopManager>();
-    shop->load = catalogue;
-    shop->parentLiquids = panel->CreateChild("Liquids");
-    shop->parentVapes = panel->CreateChild("Vapes");
-    shop->parentLiquidsOrg = panel->CreateChild("LiquidOrgs");
-    shop->parentVapesOrg = panel->CreateChild("VapeOrgs");
-    shop->parentCharacter = shop->characterPanel = panel->CreateChild("Sellers");
-    shop->card = CardTemplate(s);
-    GameObject* view = panel->CreateChild("View");
-    view->AddComponent<ItemView>();
-    view->CreateChild("Backdrop");
-    view->CreateChild("Close");
-    shop->textItem = view->CreateChild("Name")->AddComponent<Text>();
-    view->SetActive(false);
-    shop->itemView = view;
-    BuildOrganizationView(s, panel, shop);
-
-    shop->characterCard = SellerCardTemplate(s);
-    GameObject* preview = panel->CreateChild("Preview");
-    shop->backCharacterPanel = preview;
-    shop->parentCharacterSpawn = preview->CreateChild("Spawn");
-    GameObject* action = preview->CreateChild("Action");
-    action->CreateChild("Label")->AddComponent<Text>();
-    shop->characterButton = action->AddComponent<Button>();
-    shop->iconMoney = action->CreateChild("Coin");
-    preview->SetActive(false);
-    shop->selectAudio = Sound(s, "SelectSeller");
-    shop->buyAudio = Sound(s, "BuySeller");
-    GameObject* stand = s.CreateObject("Stand");
-    shop->mainMenuCharacter = stand;
-    auto* seller = s.CreateObject("SellerView")->AddComponent<CharacterView>();
-    seller->load = catalogue;
-    seller->parentMain = stand;
-  }
-
-  // The organization view with its rows and contract button, both back controls, the card and row
-  // templates (a row shows "template" and its icon "blank" until filled), and the two sounds.
-  static void BuildOrganizationView(Scene& s, GameObject* panel, ShopManager* shop) {
-    GameObject* card = s.CreateTemplate("OrganizationCard");
-    card->AddComponent<Image>();
-    card->AddComponent<Button>();
-    card->AddComponent<OrganizationInfo>();
-    shop->cardOrganization = card;
-
-    GameObject* row = s.CreateTemplate("Row");
-    auto* item = row->AddComponent<OrganizationGeneratItem>();
-    item->icon = row->CreateChild("Icon")->AddComponent<Image>();
-    item->icon->sprite = "blank";
-    item->amountText = row->CreateChild("Amount")->AddComponent<Text>();
-    item->amountText->text = "template";
-    shop->organiztionItem = row;
-
-    GameObject* view = panel->CreateChild("OrganizationView");
-    view->SetActive(false);
-    shop->organizationView = view;
-    shop->descriptionOrganization = view->CreateChild("Description")->AddComponent<Text>();
-    shop->logoOrganization = view->CreateChild("Logo")->AddComponent<Image>();
-    shop->parentTasks = view->CreateChild("Tasks");
-    shop->buttonOrganizationContract = view->CreateChild("Contract");
-    shop->buttonOrganizationContract->AddComponent<Button>();
-    shop->backButton = panel->CreateChild("Back");
-    shop->secondBackButton = panel->CreateChild("OrganizationBack");
-    shop->secondBackButton->SetActive(false);
-    shop->clickPanel = Sound(s, "ClickPanel");
-    shop->clickContract = Sound(s, "ClickContract");
-  }
-
-  static AudioSource* Sound(Scene& s, const char* name) {
-    auto* source = s.CreateObject(name)->AddComponent<AudioSource>();
-    source->clip = name;
-    source->playOnAwake = false;
-    return source;
-  }
-
-  // The root shows the seller's picture and takes the tap; the first child holds the text.
-  static GameObject* SellerCardTemplate(Scene& s) {
-    GameObject* card = s.CreateTemplate("SellerCard");
-    card->CreateChild("Text")->AddComponent<Text>();
-    card->AddComponent<Image>();
-    card->AddComponent<Button>();
-    return card;
-  }
-
-  static GameObject* CardTemplate(Scene& s) {
-    GameObject* card = s.CreateTemplate("Card");
-    auto* info = card->AddComponent<CardInfo>();
-    GameObject* icon = card->CreateChild("Icon");
-    info->image = icon->AddComponent<Image>();
-    info->viewButton3D = icon->AddComponent<Button>();
-    info->nameText = card->CreateChild("Name")->AddComponent<Text>();
-    info->priceText = card->CreateChild("Price")->AddComponent<Text>();
-    info->viewButton = card->CreateChild("View")->AddComponent<Button>();
-    info->parentNotBlock = card->CreateChild("NotBlock");
-    info->button = info->parentNotBlock->CreateChild("Buy")->AddComponent<Button>();
-    info->parentBlock = card->CreateChild("Block");
-    info->blockedText = info->parentBlock->CreateChild("Locked")->AddComponent<Text>();
-    return card;
+    GameObject* sound = s.CreateObject("Sound");
+    auto* shop = BuildShop(s, canvas, catalogue, sound)->GetComponent<ShopManager>();
+    BuildSellerStand(s, catalogue, shop);
+    auto* row = shop->organiztionItem->GetComponent<OrganizationGeneratItem>();
+    row->icon->sprite = "blank";
+    row->amountText->text = "template";
   }
 };

@@ -83,7 +83,7 @@ TEST_F(ShopFixture, LoadAllAfterASigningUnblocksAtOnceAndLeavesTheSellersEmpty) 
 }
 
 TEST_F(ShopFixture, AMissingLockTextStopsTheOpeningWithAnError) {
-  Write("Languages/en_US.json", R"({"items":[]})");
+  Texts("");
   ShopManager& manager = Open({});
   EXPECT_TRUE(log.Contains("StrikeContractLockuot"));
   // The first card was made before the error; nothing after it.

@@ -104,6 +104,7 @@ static int RunScript(const CommandLine& line) {
     return view->Screenshot(*engine.scene(), file);
   };
   ScriptDriver driver(engine, platform.log(), options.dataDir, std::cout, hooks);
+  driver.SetEcho(line.echo);
   return driver.Run(script) ? 0 : 1;
 }
 

@@ -4,7 +4,7 @@
 
 #include "art/sound/ClipRecipes.h"
 
-// The names today's scenes give their sources' clips, where they are not the synthesiser's own.
+// Clip names the scenes give their sources that differ from the synthesiser's own names.
 static constexpr ClipAlias kAliases[] = {
     {"ClickButton", "click"},
     {"BuyShopItem", "buy"},

@@ -245,8 +245,8 @@ void PaintGameSprites(SpriteAtlas& atlas) {
   atlas.Add("card_frame", Panel(kAccent1), panelBorder);
   atlas.Add("view_backdrop", Backdrop(), panelBorder);
   atlas.Add("frame_money", Pill(kMoney, kMoney, true), kPanelSize / 2.0f);
-  atlas.Add("frame_rutation_good", Pill(kGood, kGood, true), kPanelSize / 2.0f);
-  atlas.Add("frame_rutation_bad", Pill(kBad, kBad, true), kPanelSize / 2.0f);
+  atlas.Add("frame_reputation_good", Pill(kGood, kGood, true), kPanelSize / 2.0f);
+  atlas.Add("frame_reputation_bad", Pill(kBad, kBad, true), kPanelSize / 2.0f);
   for (const char* name : {"button", "button_buy", "button_accept", "buttonOrganizationContract"}) {
     atlas.Add(name, Pill(kAccent1, kAccent1, false), kPanelSize / 2.0f);
   }
@@ -254,8 +254,8 @@ void PaintGameSprites(SpriteAtlas& atlas) {
     atlas.Add(name, Pill(kAccent1, kAccent1, true), kPanelSize / 2.0f);
   }
   atlas.Add("icon_money", Coin());
-  atlas.Add("icon_rutation_good", ReputationGood());
-  atlas.Add("icon_rutation_bad", ReputationBad());
+  atlas.Add("icon_reputation_good", ReputationGood());
+  atlas.Add("icon_reputation_bad", ReputationBad());
   atlas.Add("icon_lock", Lock());
   atlas.Add("icon_view", Eye());
   atlas.Add("arrow_left", Arrow(false));

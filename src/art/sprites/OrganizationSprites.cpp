@@ -181,7 +181,7 @@ static void Card(SpriteAtlas& atlas, const OrganizationLook& look) {
 // ---- task icons, 64 x 64: what is counted, with a badge of the mini-game that counts it; dark
 // on a filled disc once met ----
 
-enum class Glyph { money, rutation, clicker, fly, drip, pipe, play, clock, trophy, gem };
+enum class Glyph { money, reputation, clicker, fly, drip, pipe, play, clock, trophy, gem };
 
 // Draws in the 64-pixel box of a glyph, moved to (x, y) and scaled by k.
 struct GlyphPen {
@@ -215,7 +215,7 @@ static void PaintGlyph(const GlyphPen& p, Glyph glyph, Color c) {
       p.Ring(32, 32, 16, 4, c);
       p.Rect(29, 22, 6, 20, 2, c);
       break;
-    case Glyph::rutation:  // a star of two triangles
+    case Glyph::reputation:  // a star of two triangles
       p.Triangle({32, 12}, {50, 42}, {14, 42}, c);
       p.Triangle({32, 52}, {14, 24}, {50, 24}, c);
       break;
@@ -301,7 +301,7 @@ void PaintOrganizationSprites(SpriteAtlas& atlas) {
     Card(atlas, look);
   }
   TaskIcons(atlas, "money", Glyph::money);
-  TaskIcons(atlas, "rutation", Glyph::rutation);
+  TaskIcons(atlas, "rutation", Glyph::reputation);
   TaskIcons(atlas, "clicker", Glyph::clicker);
   TaskIcons(atlas, "fly", Glyph::fly);
   TaskIcons(atlas, "drip", Glyph::drip);

@@ -10,13 +10,6 @@ DesktopPlatform::DesktopPlatform(const DesktopPlatformOptions& options)
       webLinks_(log_),
       random_(options.seed ? *options.seed : ClockSeed()),
       ads_(&log_) {
-  platform_.log = &log_;
-  platform_.prefs = &prefs_;
-  platform_.folders = &folders_;
-  platform_.device = &device_;
-  platform_.vibration = &vibration_;
-  platform_.webLinks = &webLinks_;
-  platform_.random = &random_;
-  platform_.uuids = &uuids_;
-  platform_.ads = &ads_;
+  platform_ =
+      BindServices(log_, prefs_, folders_, device_, vibration_, webLinks_, random_, uuids_, ads_);
 }

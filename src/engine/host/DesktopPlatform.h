@@ -24,7 +24,8 @@ struct DesktopPlatformOptions {
 // The real services of a desktop run: log to standard error, prefs.json in the data folder,
 // the user's language, no vibration, links through xdg-open, numbers from the seed (given
 // or taken from the clock), UUIDs from std::random_device, test adverts from the simulated
-// network (the window draws them). No audio yet.
+// network (the window draws them). No sound output of its own: the window run connects one
+// (headless runs play silently).
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(const DesktopPlatformOptions& options = {});

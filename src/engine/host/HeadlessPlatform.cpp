@@ -24,16 +24,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessPlatformOptions& options)
   } else {
     prefs_ = std::make_unique<FilePrefs>(options.dataDir, log_);
   }
-  platform_.log = &log_;
-  platform_.prefs = prefs_.get();
-  platform_.folders = &folders_;
-  platform_.device = &device_;
-  platform_.vibration = &vibration_;
-  platform_.webLinks = &webLinks_;
-  platform_.random = &random_;
-  platform_.uuids = &uuids_;
-  platform_.audio = &audio_;
-  platform_.ads = &ads_;
+  platform_ = BindServices(log_, *prefs_, folders_, device_, vibration_, webLinks_, random_, uuids_,
+                           ads_, &audio_);
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

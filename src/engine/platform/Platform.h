@@ -26,3 +26,11 @@ struct Platform {
   AdvertService* ads = nullptr;
   FileExchange* fileExchange = nullptr;  // null where the platform offers none
 };
+
+// A platform's services bound in one step, so that none is left out: every one a platform must
+// have, and the sound output where it has one of its own (else the run connects one later).
+inline Platform BindServices(Log& log, Prefs& prefs, Folders& folders, Device& device,
+                             Vibration& vibration, WebLinks& webLinks, Random& random,
+                             UuidSource& uuids, AdvertService& ads, AudioOutput* audio = nullptr) {
+  return {&log, &prefs, &folders, &device, &vibration, &webLinks, &random, &uuids, audio, &ads};
+}

@@ -4,10 +4,10 @@
 
 #include "engine/tween/Tween.h"
 
-// Tweens and pauses played one after another (cocos2d-x's Sequence and DelayTime). A sequence is
-// itself a tween: it loops (Yoyo plays its parts backwards), eases its whole timeline (linear
-// unless told otherwise) and calls back when done. A part takes its start values when the
-// sequence first reaches it and keeps them for later loops, so Restart shows the first loop again.
+// Tweens and pauses (AppendInterval) played one after another. A sequence is itself a tween: it
+// loops (Yoyo plays its parts backwards), eases its whole timeline (linear unless told otherwise)
+// and calls back when done. A part takes its start values when the sequence first reaches it and
+// keeps them for later loops, so Restart shows the first loop again.
 class TweenSequence final : public Tween {
  public:
   // Moves a tween made this frame into the sequence; it no longer plays on its own.

@@ -1,10 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "adverts/ADS_TYPE.h"
 #include "engine/ads/AdsListeners.h"
 #include "engine/core/Component.h"
-#include "frontend/RewardedAdWrapper.h"
-#include "minigames/ADS_TYPE.h"
 
 class GameObject;
 class Scene;
@@ -16,7 +17,7 @@ class Text;
 // a popup; in a mini-game what its finished game earned once more, so the label shows the doubled
 // total. After every show answer and every failed load it loads the next one. The unit is the
 // Android one on every platform.
-class RewardedAds : public ComponentOf<RewardedAds, RewardedAdWrapper>,
+class RewardedAds : public ComponentOf<RewardedAds>,
                     public AdsLoadListener,
                     public AdsShowListener {
  public:
@@ -28,12 +29,17 @@ class RewardedAds : public ComponentOf<RewardedAds, RewardedAdWrapper>,
   Ref<GameObject> donateObject;  // the main scene's offer panel
   Ref<GameObject> buttonBonus;   // the mini-game's bonus button
 
+  // What the finished game of the scene earned, for a payout of a mini-game type. The mini-games
+  // sit above the adverts, so the scene builder sets it (code, not configuration: no field). It
+  // throws a MissingReferenceError where the scene has no such game, before anything is paid.
+  std::function<std::int32_t(ADS_TYPE type, const Scene& scene)> finishedGameEarnings;
+
   static constexpr std::int32_t kMainReward = 300;
 
   void Awake() override;
   void Reflect(FieldVisitor& v) override;
 
-  void LoadAd() override;
+  void LoadAd();
   void ShowAd();
   // A mini-game's bonus action: the scene's rewarded wrapper shows its advert. A scene without one
   // is a configuration error, reported as a missing reference.

@@ -1,10 +1,9 @@
-#include "frame/CountingAllocator.h"
+#include "support/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-// This test binary alone replaces the global allocation functions, to count them.
 static std::atomic<long long> gAllocations{0};
 
 long long HeapAllocations() {

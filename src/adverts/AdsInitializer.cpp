@@ -1,14 +1,14 @@
-#include "frontend/AdsInitializer.h"
+#include "adverts/AdsInitializer.h"
 
+#include "adverts/AdsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
-#include "frontend/AdsService.h"
 
 void AdsInitializer::Awake() {
   interstitialAdExample = gameObject()->GetComponent<InterstitialAdExample>();
-  rewardedAds = gameObject()->GetComponent<RewardedAdWrapper>();
+  rewardedAds = gameObject()->GetComponent<RewardedAds>();
   InitializeAds();
 }
 

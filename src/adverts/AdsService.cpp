@@ -1,4 +1,4 @@
-#include "frontend/AdsService.h"
+#include "adverts/AdsService.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"

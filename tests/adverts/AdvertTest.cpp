@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "adverts/AdsCounter.h"
+#include "adverts/AdsInitializer.h"
+#include "adverts/AdvertFixture.h"
+#include "adverts/InterstitialAdExample.h"
+#include "adverts/RewardedAds.h"
 #include "engine/ui/Text.h"
-#include "frontend/AdsCounter.h"
-#include "frontend/AdsInitializer.h"
-#include "frontend/AdvertFixture.h"
-#include "frontend/InterstitialAdExample.h"
-#include "minigames/RewardedAds.h"
 #include "scenes/AdvertBuilding.h"
 
 using ::testing::HasSubstr;

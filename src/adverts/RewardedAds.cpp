@@ -1,13 +1,12 @@
-#include "minigames/RewardedAds.h"
+#include "adverts/RewardedAds.h"
 
+#include "adverts/AdsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
-#include "frontend/AdsService.h"
-#include "minigames/MiniGameEarnings.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
@@ -96,29 +95,15 @@ void RewardedAds::PayMain() {
   store.Save();
 }
 
-// The manager whose finished game a payout of that type doubles.
-static const char* EarningsManager(ADS_TYPE type) {
-  switch (type) {
-    case ADS_TYPE::Clicker:
-      return "ClickerManager";
-    case ADS_TYPE::Skyflit:
-      return "ManagerSkyflit";
-    default:
-      return "Player";
-  }
-}
-
 void RewardedAds::PayMiniGame() {
   SaveData& store = Required(data, "SaveData in the scene");
   Text& label = Required(text, "earnings label (text)");
   GameObject& bonus = Required(buttonBonus, "bonus button (buttonBonus)");
-  const std::optional<std::int32_t> earned = MiniGameEarnings(type, *scene());
-  if (!earned) {
-    throw MissingReferenceError(std::string("no ") + EarningsManager(type) +
-                                " in the scene for a rewarded payout");
-  }
-  store.saveGames.money = AddSaturated(store.saveGames.money, *earned);
-  label.text = "+" + std::to_string(2 * static_cast<std::int64_t>(*earned));
+  if (!finishedGameEarnings)
+    throw MissingReferenceError("no finished game's earnings set for a rewarded payout");
+  const std::int32_t earned = finishedGameEarnings(type, *scene());
+  store.saveGames.money = AddSaturated(store.saveGames.money, earned);
+  label.text = "+" + std::to_string(2 * static_cast<std::int64_t>(earned));
   bonus.SetActive(false);
   store.Save();
 }

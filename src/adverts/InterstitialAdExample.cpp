@@ -1,9 +1,9 @@
-#include "frontend/InterstitialAdExample.h"
+#include "adverts/InterstitialAdExample.h"
 
+#include "adverts/AdsService.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AdvertService.h"
 #include "engine/platform/Log.h"
-#include "frontend/AdsService.h"
 
 void InterstitialAdExample::Awake() {
   _adUnitId = RunsOnIos(*this) ? _iOsAdUnitId : _androidAdUnitId;

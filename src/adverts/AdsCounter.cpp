@@ -1,8 +1,8 @@
-#include "frontend/AdsCounter.h"
+#include "adverts/AdsCounter.h"
 
+#include "adverts/InterstitialAdExample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "frontend/InterstitialAdExample.h"
 
 void AdsCounter::OnEnable() {
   StartCoroutine(AdsCounte());

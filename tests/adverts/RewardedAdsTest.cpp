@@ -4,13 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "adverts/AdvertFixture.h"
+#include "adverts/RewardedAds.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
-#include "frontend/AdvertFixture.h"
 #include "minigames/ClickerManager.h"
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/Player.h"
-#include "minigames/RewardedAds.h"
 #include "scenes/AdvertBuilding.h"
 #include "scenes/Scenes.h"
 #include "state/SaveData.h"
@@ -90,17 +90,26 @@ TEST_F(RewardedAdsTest, ASkippedShowOrARunnerPaysNothing) {
   }
 }
 
-// No mini-game manager is in the scene: a configuration error stops the payout before anything
-// changes, and this answer loads nothing.
+// No mini-game manager is in the scene, or no way to read one set: a configuration error stops
+// the payout before anything changes, and this answer loads nothing.
 TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
-  for (ADS_TYPE type : {ADS_TYPE::Clicker, ADS_TYPE::Skyflit, ADS_TYPE::Jump}) {
-    engine->RegisterScene("MiniGame", [type](Scene& s) {
+  struct Case {
+    ADS_TYPE type;
+    bool earningsSet;
+    const char* error;
+  };
+  for (const Case& c : {Case{ADS_TYPE::Clicker, true, "no ClickerManager in the scene"},
+                        Case{ADS_TYPE::Skyflit, true, "no ManagerSkyflit in the scene"},
+                        Case{ADS_TYPE::Jump, true, "no Player in the scene"},
+                        Case{ADS_TYPE::Clicker, false, "no finished game's earnings set"}}) {
+    engine->RegisterScene("MiniGame", [c](Scene& s) {
       s.CreateObject("GameState")->AddComponent<SaveData>();
       GameObject* canvas = s.CreateObject("Canvas");
-      const AdvertObjects adverts = AddAdvertObjects(s, type);
+      const AdvertObjects adverts = AddAdvertObjects(s, c.type);
       adverts.rewarded->text = canvas->AddComponent<Text>();
       adverts.rewarded->text->text = "+40";
       adverts.rewarded->buttonBonus = s.CreateObject("BonusButton");
+      if (!c.earningsSet) adverts.rewarded->finishedGameEarnings = nullptr;
     });
     engine->LoadSceneNow("MiniGame");
     Frames(2);
@@ -109,16 +118,16 @@ TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
     const SaveGame before = OnDisk();
     tp.log().TakeNew();
     Watch(rewarded, AdsShowCompletionState::Completed);
-    const int t = static_cast<int>(type);
-    EXPECT_EQ(OnDisk(), before) << t;
-    EXPECT_EQ(record().money, before.money) << t;
-    EXPECT_EQ(rewarded.text->text, "+40") << t;
-    EXPECT_TRUE(rewarded.buttonBonus->activeSelf()) << t;
-    EXPECT_EQ(Waiting(), "") << t;
+    EXPECT_EQ(OnDisk(), before) << c.error;
+    EXPECT_EQ(record().money, before.money) << c.error;
+    EXPECT_EQ(rewarded.text->text, "+40") << c.error;
+    EXPECT_TRUE(rewarded.buttonBonus->activeSelf()) << c.error;
+    EXPECT_EQ(Waiting(), "") << c.error;
     const std::vector<std::string> lines = tp.log().TakeNew();
-    ASSERT_EQ(lines.size(), 1u) << t;
-    EXPECT_THAT(lines[0], HasSubstr("RewardedAds.OnShowComplete")) << t;
-    EXPECT_THAT(lines[0], HasSubstr("in the scene for a rewarded payout")) << t;
+    ASSERT_EQ(lines.size(), 1u) << c.error;
+    EXPECT_THAT(lines[0], HasSubstr("RewardedAds.OnShowComplete")) << c.error;
+    EXPECT_THAT(lines[0], HasSubstr(c.error)) << c.error;
+    EXPECT_THAT(lines[0], HasSubstr("for a rewarded payout")) << c.error;
     network().SetManual(false);
   }
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "adverts/InterstitialAdExample.h"
+#include "adverts/RewardedAds.h"
 #include "engine/ads/AdsListeners.h"
 #include "engine/core/Component.h"
-#include "frontend/InterstitialAdExample.h"
-#include "frontend/RewardedAdWrapper.h"
 
 // The advert start-up of a scene: at set-up it takes the wrappers from its own object and
 // initialises the service for the running platform; once the service is ready, each wrapper
@@ -16,7 +16,7 @@ class AdsInitializer : public ComponentOf<AdsInitializer>, public AdsInitializat
   bool _testMode = true;
   std::string _gameId;  // chosen for the running platform
   Ref<InterstitialAdExample> interstitialAdExample;
-  Ref<RewardedAdWrapper> rewardedAds;
+  Ref<RewardedAds> rewardedAds;
 
   void Awake() override;
   void Reflect(FieldVisitor& v) override {
