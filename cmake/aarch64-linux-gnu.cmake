@@ -9,12 +9,11 @@ if(NOT MISTMARKET_SYSROOT)
   set(MISTMARKET_SYSROOT ${CMAKE_BINARY_DIR}/sysroot)
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MISTMARKET_SYSROOT)
-if(NOT EXISTS ${MISTMARKET_SYSROOT}/.complete)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/make-arm64-sysroot ${MISTMARKET_SYSROOT}
-    RESULT_VARIABLE sysroot_result)
-  if(NOT sysroot_result EQUAL 0)
-    message(FATAL_ERROR "the ARM64 sysroot could not be made (scripts/make-arm64-sysroot)")
-  endif()
+# Made once; the script returns at once when the sysroot is there.
+execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/make-arm64-sysroot ${MISTMARKET_SYSROOT}
+  RESULT_VARIABLE sysroot_result)
+if(NOT sysroot_result EQUAL 0)
+  message(FATAL_ERROR "the ARM64 sysroot could not be made (scripts/make-arm64-sysroot)")
 endif()
 set(CMAKE_SYSROOT ${MISTMARKET_SYSROOT})
 
