@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -31,11 +32,13 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-static void ReapWhenDone(pid_t pid) {
-  std::thread([pid] {
+static void ReapWhenDone(pid_t pid, std::shared_ptr<std::atomic<int>> exit) {
+  std::thread([pid, exit = std::move(exit)] {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    int rc = 0;
+    while ((rc = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (rc == pid) *exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }).detach();
 }
 
@@ -78,7 +81,9 @@ bool DesktopWebLinks::OpenURL(const std::string& url) {
     log_.Error("web link not opened: cannot start " + opener_ + ": " + std::strerror(rc));
     return false;
   }
-  ReapWhenDone(pid);
+  // A status of its own, so that an earlier opener ending later does not write over it.
+  lastExit_ = std::make_shared<std::atomic<int>>(-1);
+  ReapWhenDone(pid, lastExit_);
   log_.Info("web link opened: " + PrintableAddress(url));
   return true;
 }

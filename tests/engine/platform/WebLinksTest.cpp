@@ -67,13 +67,23 @@ TEST(WebLinks, DesktopStartsTheOpenerAndLeavesNoZombie) {
   EXPECT_EQ(ChildProcesses(), 0);
   EXPECT_TRUE(links.OpenURL("https://example.com/"))
       << (log.lines().empty() ? "" : log.lines().back());
-  for (int i = 0; i < 200 && ChildProcesses() > 0; ++i)
+  for (int i = 0; i < 200 && (ChildProcesses() > 0 || links.LastOpenerExit() < 0); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ChildProcesses(), 0) << "the opener has ended and been reaped";
+  EXPECT_EQ(links.LastOpenerExit(), 0);
 
+  // A missing opener: the spawn fails and says so; where a failed exec cannot reach the spawn
+  // (under a user-mode emulator such as qemu-aarch64) it starts, and its exit status tells.
   DesktopWebLinks missing(log, "mistmarket-no-such-opener");
-  EXPECT_FALSE(missing.OpenURL("https://example.com/"));
-  EXPECT_TRUE(log.Contains("cannot start mistmarket-no-such-opener"));
+  if (missing.OpenURL("https://example.com/")) {
+    for (int i = 0; i < 200 && missing.LastOpenerExit() < 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(missing.LastOpenerExit(), 127);
+  } else {
+    EXPECT_TRUE(log.Contains("cannot start mistmarket-no-such-opener"));
+    EXPECT_EQ(missing.LastOpenerExit(), -1);
+  }
+  EXPECT_EQ(ChildProcesses(), 0);
 }
 
 // The address reaches the opener as its one argument, untouched: no shell reads it, so quotes,
