@@ -106,7 +106,8 @@ static void ExchangeRow(GameObject* window, GameObject* panel, SaveData* store) 
   Button* importButton = UiButton(window, "ImportButton", "button_close", {200, -340}, {380, 140});
   LocalizedLabel(importButton->gameObject(), "Label", "Import", {0, 0}, {320, 130}, 40);
   importButton->onClick.AddPersistentListener(transfer, [](SaveTransfer& t) { t.OnImport(); });
-  Text* refused = LocalizedLabel(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
+  Text* refused =
+      LocalizedLabel(window, "ImportRefused", "Import_Refused", {0, -520}, {800, 200}, 40);
   refused->color = {1.0f, 0.42f, 0.42f, 1};  // the negative colour: the game is unchanged
   Text* notWritten =
       LocalizedLabel(window, "ImportNotWritten", "Import_NotWritten", {0, -520}, {800, 200}, 40);
