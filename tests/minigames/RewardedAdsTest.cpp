@@ -113,7 +113,8 @@ TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
     EXPECT_EQ(OnDisk(), before) << t;
     EXPECT_EQ(record().money, before.money) << t;
     EXPECT_EQ(rewarded.text->text, "+40") << t;
-    EXPECT_TRUE(rewarded.buttonBonus->activeSelf()) << t;
+    // Hidden since the show was asked; only a failed show gives it back.
+    EXPECT_FALSE(rewarded.buttonBonus->activeSelf()) << t;
     EXPECT_EQ(Waiting(), "") << t;
     const std::vector<std::string> lines = tp.log().TakeNew();
     ASSERT_EQ(lines.size(), 1u) << t;
