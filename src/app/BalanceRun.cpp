@@ -68,6 +68,8 @@ BalanceSample BalanceRun::Sample() const {
     s.rutation = r.rutation;
     s.contracts = static_cast<int>(r.organizationsSaves.size());
     s.stock = static_cast<int>(r.liquids.size() + r.vapes.size());
+    s.clickerBest = r.clicker.amountTime;
+    s.dodgeBest = r.elusive.amountTime;
   }
   return s;
 }

@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "frontend/DecimalFormat.h"
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
   std::vector<std::string> words;
@@ -349,7 +350,7 @@ ScriptDriver::Result ScriptDriver::Balance(const std::vector<std::string>& args,
 
   // A fixed name in the data folder: the command names no path of its own.
   const std::filesystem::path plot = dataDir_ / "balance.html";
-  const std::string page = BalancePlotHtml(samples);
+  const std::string page = BalancePlotHtml(samples, CurrentDecimalSeparator());
   std::ofstream file(plot, std::ios::binary | std::ios::trunc);
   file << page;
   file.close();

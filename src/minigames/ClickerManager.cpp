@@ -1,7 +1,5 @@
 #include "minigames/ClickerManager.h"
 
-#include <charconv>
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
@@ -13,6 +11,7 @@
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/DecimalFormat.h"
 #include "minigames/Jar.h"
 #include "minigames/MiniGameReturn.h"
 #include "minigames/RewardedAds.h"
@@ -49,15 +48,11 @@ SaveData& ClickerManager::store() const {
 }
 
 std::string ClickerManager::ShortestNumber(float value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
+  return FormatDecimal(value, "0.##", CurrentDecimalSeparator());
 }
 
 std::string ClickerManager::TwoDecimals(float value) {
-  char digits[48];
-  std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(value));
-  return digits;
+  return FormatDecimal(value, "0.00", CurrentDecimalSeparator());
 }
 
 void ClickerManager::Start() {

@@ -57,7 +57,8 @@ class ClickerManager : public ComponentOf<ClickerManager> {
   void GiveBonus();
   void CheckAds(const std::string& nameScene);
 
-  // 10 as "10", 7.5 as "7.5"; and always two decimals, "3.25".
+  // With the language's decimal separator: 10 as "10", 7.5 as "7,5"; and always two decimals,
+  // "3,25".
   static std::string ShortestNumber(float value);
   static std::string TwoDecimals(float value);
 

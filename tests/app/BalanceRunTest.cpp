@@ -72,8 +72,9 @@ TEST(BalanceRun, BadArgumentsAreRefusedBeforeAnythingRuns) {
 // The plot's scales follow the samples: a negative reputation stays inside the picture.
 TEST(BalancePlot, ScalesTakeNegativeValuesAndSigningsAreMarked) {
   const std::vector<BalanceSample> samples{
-      {0, 400, 0, 0, 8, 0, 0}, {600, 1200, -40, 1, 8, 3, 2}, {1200, 3000, 25, 2, 8, 5, 4}};
-  const std::string page = BalancePlotHtml(samples);
+      {0, 400, 0, 0, 8, 0, 0}, {600, 1200, -40, 1, 8, 3, 2}, {1200, 3000, 25, 2, 8, 5, 4, 6.25f}};
+  const std::string page = BalancePlotHtml(samples, ",");
+  EXPECT_NE(page.find("<p>fastest jar: 6,25 s; longest dodge: none</p>"), std::string::npos);
   EXPECT_NE(page.find(">-40</text>"), std::string::npos);
   EXPECT_NE(page.find(">3000</text>"), std::string::npos);
   std::size_t marks = 0;
