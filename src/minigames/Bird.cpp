@@ -31,6 +31,7 @@ void Bird::Reflect(FieldVisitor& v) {
   v("soundWin", soundWin);
   v("audioClick", audioClick);
   v("data", data);
+  v("buttonBonus", buttonBonus);
   v("isStartGame", isStartGame);
   v("realScore", realScore);
 }
@@ -89,6 +90,7 @@ void Bird::EndGame() {
       Required(scene()->FindObjectOfType<ManagerSkyflit>(), "the scene's ManagerSkyflit");
   if (lastScore) lastScore->text = "+" + std::to_string(score);
   if (wonPanel) wonPanel->SetActive(true);
+  if (buttonBonus) buttonBonus->SetActive(score > 0);
   if (soundWin) soundWin->Play();
   FlyLiquid& stats = store.saveGames.flyLiquid;
   if (stats.amountPipe < realScore) stats.amountPipe = realScore;

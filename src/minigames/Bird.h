@@ -32,6 +32,7 @@ class Bird : public ComponentOf<Bird> {
   Ref<AudioSource> soundWin;
   Ref<AudioSource> audioClick;
   Ref<SaveData> data;
+  Ref<GameObject> buttonBonus;  // the result's; a game that earned nothing offers no bonus
   bool isStartGame = false;
   std::int32_t realScore = 0;
 

@@ -22,6 +22,7 @@ void Player::Reflect(FieldVisitor& v) {
   v("winPanel", winPanel);
   v("winPanelScore", winPanelScore);
   v("data", data);
+  v("buttonBonus", buttonBonus);
   v("loseGame", loseGame);
   v("hitPlatform", hitPlatform);
   v("getCoin", getCoin);
@@ -63,6 +64,7 @@ Routine Player::Dead() {
   CircleController& circle =
       Required(scene()->FindObjectOfType<CircleController>(), "the ring's CircleController");
   if (winPanel) winPanel->SetActive(true);
+  if (buttonBonus) buttonBonus->SetActive(score > 0);
   if (loseGame) loseGame->Play();
   if (winPanelScore) winPanelScore->text = "+" + std::to_string(score);
   if (scoreText) scoreText->gameObject()->SetActive(false);

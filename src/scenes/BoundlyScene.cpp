@@ -152,6 +152,7 @@ void BuildBoundlyScene(Scene& scene) {
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
   player->winPanel = result.panel;
   player->winPanelScore = result.earnings;
+  player->buttonBonus = result.bonusButton->gameObject();
   manager->adsView = frame.adsView;
   BindBonus(frame, result);
   result.bonusButton->onClick.AddPersistentListener(manager, [](ButtonManager& m) { m.Bonuse(); });

@@ -140,6 +140,7 @@ void BuildSkyflitScene(Scene& scene) {
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
   bird->wonPanel = result.panel;
   bird->lastScore = result.earnings;
+  bird->buttonBonus = result.bonusButton->gameObject();
   manager->adsView = frame.adsView;
   // The flying game has no bonus operation of its own: its button shows the rewarded advert.
   BindBonus(frame, result);
