@@ -126,6 +126,8 @@ bool ScriptDriver::RunLine(std::string_view line) {
     error = Prefs(args, out);
   } else if (verb == "ads") {
     error = Ads(args, out);
+  } else if (verb == "app") {
+    error = App(args, out);
   } else if (verb == "log") {
     error = LogLines(args, out);
   } else if (verb == "screenshot") {
@@ -315,6 +317,15 @@ ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std
   // An answer or a close reaches the game at a frame boundary: one frame delivers it.
   if (!error && !args.empty() && (args[0] == "answer" || args[0] == "close")) RunFrames(1);
   return error;
+}
+
+// The app sent to the background or brought back, as a phone does, then one frame.
+ScriptDriver::Result ScriptDriver::App(const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 1, 1, "app background|foreground")) return e;
+  if (args[0] != "background" && args[0] != "foreground") return "app background|foreground";
+  engine_.SetApplicationPaused(args[0] == "background");
+  RunFrames(1);
+  return std::nullopt;
 }
 
 ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args,

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPointer.h"
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/MiniGameReturn.h"
 #include "minigames/PipeSpawner.h"
@@ -58,9 +59,12 @@ void Bird::OnStartGame() {
 }
 
 void Bird::Update() {
-  if (!isStartGame) return;
+  // Frozen time (the pause panel) holds the tilt too, which counts frames, not seconds.
+  if (!isStartGame || scene()->engine().time().timeScale == 0) return;
   transform().Rotate({0, 0, kTiltPerFrame});
   if (!scene()->engine().input().pointerDown()) return;
+  // A press on a button (the pause control) is the button's, not a flap.
+  if (const UiPointer* ui = scene()->FindSystem<UiPointer>(); ui && ui->pressedSelectable()) return;
   Rigidbody2D& body = Required(physic, "the flyer's body");
   transform().SetLocalRotation(QuaternionIdentity());
   body.velocity = {0, force};

@@ -164,6 +164,14 @@ void ClickerManager::GiveBonus() {
   RewardedAds::ShowInScene(*scene());
 }
 
+void ClickerManager::LeaveGame() {
+  if (!isTimed) return;
+  isTimed = false;
+  Required(button, "clicker's tap button").interactable = false;
+  ClickerSave& stats = store().saveGames.clicker;
+  stats.amountGame = AddSaturated(stats.amountGame, 1);  // written by the return rule's save
+}
+
 void ClickerManager::CheckAds(const std::string& nameScene) {
   MiniGameReturn::CheckAds(*this, store(), Required(adsView, "clicker's advert view"), nameScene);
 }

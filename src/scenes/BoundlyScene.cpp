@@ -11,11 +11,13 @@
 #include "minigames/CircleController.h"
 #include "minigames/EnemyMove.h"
 #include "minigames/HitBurst.h"
+#include "minigames/PauseMenu.h"
 #include "minigames/PickupPulse.h"
 #include "minigames/Player.h"
 #include "minigames/SpawnEnemy.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -149,7 +151,10 @@ void BuildBoundlyScene(Scene& scene) {
   start->onClick.AddPersistentListener(circle, [](CircleController& c) { c.OnFirstClick(); });
   circle->tapPanel = start->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(manager, [](ButtonManager& m) { m.LeaveGame(); });
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
+  pause->resultPanels = {result.panel};
   player->winPanel = result.panel;
   player->winPanelScore = result.earnings;
   player->buttonBonus = result.bonusButton->gameObject();

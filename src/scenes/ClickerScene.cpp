@@ -10,7 +10,9 @@
 #include "frontend/LocalizedText.h"
 #include "minigames/ClickerManager.h"
 #include "minigames/Jar.h"
+#include "minigames/PauseMenu.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 
 // The jars, each winnable by a steady 8 taps a second with about three seconds to spare: 42, 52
@@ -111,8 +113,11 @@ void BuildClickerScene(Scene& scene) {
   prompt->gameObject()->AddComponent<LocalizedText>()->key = "Clicker_TapToStart";
   clicker->textToStart = prompt->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(clicker, [](ClickerManager& c) { c.LeaveGame(); });
   const ResultScreen won = BuildResultScreen(frame, "WonPanel", "Clicker_Won", true);
   const ResultScreen lost = BuildResultScreen(frame, "LosePanel", "Clicker_Lost", false);
+  pause->resultPanels = {won.panel, lost.panel};
   clicker->wonPanel = won.panel;
   clicker->losePanel = lost.panel;
   clicker->countMoneyText = won.earnings;

@@ -10,11 +10,13 @@
 #include "minigames/BackdropScroll.h"
 #include "minigames/Bird.h"
 #include "minigames/ManagerSkyflit.h"
+#include "minigames/PauseMenu.h"
 #include "minigames/PipeMove.h"
 #include "minigames/PipeSpawner.h"
 #include "minigames/RewardedAds.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -137,7 +139,10 @@ void BuildSkyflitScene(Scene& scene) {
   start->onClick.AddPersistentListener(bird, [](Bird& b) { b.OnStartGame(); });
   bird->tapToStart = start->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(manager, [](ManagerSkyflit& m) { m.LeaveGame(); });
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
+  pause->resultPanels = {result.panel};
   bird->wonPanel = result.panel;
   bird->lastScore = result.earnings;
   bird->buttonBonus = result.bonusButton->gameObject();

@@ -72,6 +72,21 @@ void Engine::SwitchScene(const std::string& name) {
   scene_->Begin();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  if (!scene_) return;
+  // Collected first: a listener may show, hide or destroy others.
+  std::vector<Ref<Component>> told;
+  scene_->ForEachActive([&](GameObject& o) {
+    for (Component* c : o.GetComponents<Component>()) told.emplace_back(c);
+    return true;
+  });
+  for (const Ref<Component>& c : told) {
+    if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::Frame(double seconds) {
   const float real =
       static_cast<float>(std::clamp(seconds, 0.0, static_cast<double>(maxFrameSeconds)));

@@ -30,6 +30,11 @@ class Engine {
   // Negative scales are taken as 0.
   void SetTimeScale(float scale);
 
+  // The platform's word that the app went to the background or came back: a change is told at
+  // once to every active component of the scene (OnApplicationPause), between frames or in one.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
+
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
@@ -64,4 +69,5 @@ class Engine {
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
+  bool applicationPaused_ = false;
 };

@@ -61,3 +61,24 @@ TEST_F(EngineFixture, LateUpdateRunsAfterEveryUpdateAndTheRoutines) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a.Update", "b.Update", "a.routine", "b.routine",
                                             "a.LateUpdate", "b.LateUpdate"}));
 }
+
+// The app's background state reaches the active components once per change, at once.
+TEST_F(EngineFixture, ApplicationPauseIsToldToActiveComponentsOncePerChange) {
+  struct Listener : ComponentOf<Listener> {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+  };
+  Listener* shown = nullptr;
+  Listener* hidden = nullptr;
+  Load([&](Scene& s) {
+    shown = s.CreateObject("Shown")->AddComponent<Listener>();
+    hidden = s.CreateObject("Hidden")->AddComponent<Listener>();
+    hidden->gameObject()->SetActive(false);
+  });
+  engine->SetApplicationPaused(true);
+  engine->SetApplicationPaused(true);
+  EXPECT_TRUE(engine->applicationPaused());
+  engine->SetApplicationPaused(false);
+  EXPECT_EQ(shown->heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(hidden->heard.empty());
+}
