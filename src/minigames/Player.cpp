@@ -57,6 +57,7 @@ Routine Player::Dead() {
   isDead = true;
   if (particals) particals->SetActive(true);
   if (auto* look = gameObject()->GetComponent<SpriteRenderer>()) look->color = {0, 0, 0, 0};
+  if (Transform* glow = transform().Find("Glow")) glow->gameObject()->SetActive(false);
   // A plain collider from now on: what it touches after the hit is no trigger contact.
   if (auto* body = gameObject()->GetComponent<CircleCollider2D>()) body->isTrigger = false;
   co_await WaitForSeconds{kSecondsBeforeResult};
