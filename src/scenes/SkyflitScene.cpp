@@ -103,7 +103,12 @@ void BuildSkyflitScene(Scene& scene) {
            {kWorldWidth, groundHeight}, "ground")
       ->GetComponent<SpriteRenderer>()
       ->sortingOrder = 5;
-  Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight + 0.5f, 0}, {kWorldWidth, 1}, nullptr);
+  // The top of the view ends a flight too, so it is drawn: a band of the ground's picture turned
+  // over, half a unit of it in view.
+  GameObject* ceiling =
+      Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight, 0}, {kWorldWidth, 1}, "ground");
+  ceiling->GetComponent<SpriteRenderer>()->flipY = true;
+  ceiling->GetComponent<SpriteRenderer>()->sortingOrder = 5;
 
   GameObject* flyer = scene.CreateObject("Bird");
   flyer->transform().SetLocalPosition({kFlyerX, 0.5f, 0});
