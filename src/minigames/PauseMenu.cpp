@@ -24,6 +24,19 @@ void PauseMenu::Start() {
   data = scene()->FindObjectOfType<SaveData>();
 }
 
+bool PauseMenu::ResultShown() const {
+  for (const Ref<GameObject>& panel : resultPanels) {
+    if (panel && panel->activeSelf()) return true;
+  }
+  return false;
+}
+
+void PauseMenu::Update() {
+  if (isPaused || !pauseButton) return;
+  const bool offered = !ResultShown();
+  if (pauseButton->activeSelf() != offered) pauseButton->SetActive(offered);
+}
+
 void PauseMenu::OnApplicationPause(bool paused) {
   if (paused) Pause();
 }
@@ -52,10 +65,7 @@ void PauseMenu::HoldSounds(bool hold) {
 }
 
 void PauseMenu::Pause() {
-  if (isPaused) return;
-  for (const Ref<GameObject>& panel : resultPanels) {
-    if (panel && panel->activeSelf()) return;
-  }
+  if (isPaused || ResultShown()) return;
   isPaused = true;
   scene()->engine().SetTimeScale(0);
   HoldSounds(true);

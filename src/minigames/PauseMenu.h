@@ -12,7 +12,7 @@ class SaveData;
 // leaves through the mini-games' return rule, as a press of a result screen's button. The app
 // going to the background pauses the same way. A game left from the panel counts as played and
 // pays nothing: onLeave tells the scene's game to end it, once however often "Shop" is pressed.
-// No pause over a result screen: the game is over there.
+// No pause over a result screen: the game is over there, and the button goes while one shows.
 class PauseMenu : public ComponentOf<PauseMenu> {
  public:
   Ref<GameObject> pausePanel;
@@ -29,6 +29,7 @@ class PauseMenu : public ComponentOf<PauseMenu> {
 
   void Reflect(FieldVisitor& v) override;
   void Start() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -38,4 +39,5 @@ class PauseMenu : public ComponentOf<PauseMenu> {
 
  private:
   void HoldSounds(bool hold);
+  bool ResultShown() const;
 };

@@ -96,3 +96,19 @@ TEST_F(MiniGamePhoneRenderTest, BoundlyGlowsAndItsFirstDripTipComesAtOnce) {
             6000)
       << "a soft glow around the token";
 }
+
+// A bonus advert asked and not yet on screen: the win screen waits under its loading line.
+TEST_F(MiniGamePhoneRenderTest, ABonusAskedShowsItsLoadingLine) {
+  Start("", 1, "ClickerScene");
+  Frames(2);  // the service ready, the rewarded unit loaded
+  platform_->ads().SetManual(true);
+  for (int i = 0; i < 70; ++i) TapScreen();
+  ASSERT_TRUE(ObjectAt("Canvas/WonPanel")->activeSelf());
+  Tap("Canvas/WonPanel/Window/BonusButton");
+  const Picture waiting = Shot("phone_clicker_bonus_waiting");
+  EXPECT_FALSE(ObjectAt("Canvas/WonPanel/Window/BonusButton")->activeSelf());
+  EXPECT_GT(CountPixels(waiting, Box("Canvas/WonPanel/AdvertWaiting/Label"),
+                        [](Color c) { return Brightness(c) > 0.85f; }),
+            200)
+      << "the loading line reads";
+}
