@@ -43,7 +43,7 @@ PauseMenu* BuildPauseMenu(const MiniGameFrame& frame) {
   GameObject* window =
       UiImage(dim->gameObject(), "Window", "panel", {0, 0}, {860, 720})->gameObject();
   Text* title = UiText(window, "Title", "", {0, 220}, {780, 130});
-  title->fontSize = 72;
+  title->fontSize = 64;
   title->color = kLight;
   title->gameObject()->AddComponent<LocalizedText>()->key = "Pause_Title";
   Button* resume = UiButton(window, "ResumeButton", "button", {0, 20}, {620, 150});
