@@ -19,6 +19,8 @@ void RewardedAds::Reflect(FieldVisitor& v) {
   v("data", data);
   v("donateObject", donateObject);
   v("buttonBonus", buttonBonus);
+  v("waitingView", waitingView);
+  v("waitingShow", waitingShow);
 }
 
 void RewardedAds::Awake() {
@@ -32,7 +34,17 @@ void RewardedAds::LoadAd() {
 }
 
 void RewardedAds::ShowAd() {
+  if (waitingShow) return;
+  waitingShow = true;
+  if (buttonBonus) buttonBonus->SetActive(false);
+  if (waitingView) waitingView->SetActive(true);
   AdsServiceOf(*this).Show(_adUnitId, this);
+}
+
+void RewardedAds::EndWaiting(bool giveControlBack) {
+  waitingShow = false;
+  if (waitingView) waitingView->SetActive(false);
+  if (giveControlBack && buttonBonus) buttonBonus->SetActive(true);
 }
 
 void RewardedAds::ShowInScene(const Scene& scene) {
@@ -54,7 +66,8 @@ void RewardedAds::OnAdFailedToLoad(const std::string&, AdsLoadError, const std::
   LoadAgain();
 }
 
-void RewardedAds::OnShowFailure(const std::string&, AdsShowError, const std::string&) {
+void RewardedAds::OnShowFailure(const std::string& adUnitId, AdsShowError, const std::string&) {
+  if (adUnitId == _adUnitId) EndWaiting(true);
   LoadAgain();
 }
 
@@ -64,6 +77,7 @@ void RewardedAds::OnShowClick(const std::string&) {}
 // A payout that meets a misconfigured scene throws before it changes anything, and so also
 // before the next load: the error is the scene author's to see.
 void RewardedAds::OnShowComplete(const std::string& adUnitId, AdsShowCompletionState state) {
+  if (adUnitId == _adUnitId) EndWaiting(type == ADS_TYPE::Main);
   if (adUnitId == _adUnitId && state == AdsShowCompletionState::Completed) {
     switch (type) {
       case ADS_TYPE::Main:

@@ -17,6 +17,10 @@ class Text;
 // a popup; in a mini-game what its finished game earned once more, so the label shows the doubled
 // total. After every show answer and every failed load it loads the next one. The unit is the
 // Android one on every platform.
+// One show at a time: from the ask to its answer the control that asks (buttonBonus) is hidden
+// and the waiting view covers the screen's buttons, so the player can neither ask twice nor
+// leave the scene whose payout the advert owes. A failed show gives the control back; so does
+// any answer in the main scene, whose offer may be watched again.
 class RewardedAds : public ComponentOf<RewardedAds>,
                     public AdsLoadListener,
                     public AdsShowListener {
@@ -27,7 +31,9 @@ class RewardedAds : public ComponentOf<RewardedAds>,
   Ref<Text> text;                // the mini-game end screen's earnings label
   Ref<SaveData> data;            // found in the scene at set-up
   Ref<GameObject> donateObject;  // the main scene's offer panel
-  Ref<GameObject> buttonBonus;   // the mini-game's bonus button
+  Ref<GameObject> buttonBonus;   // the control that asks: the bonus button, the offer's button
+  Ref<GameObject> waitingView;   // "advert loading", over the screen's buttons
+  bool waitingShow = false;      // a show asked and not yet answered
 
   // What the finished game of the scene earned, for a payout of a mini-game type. The mini-games
   // sit above the adverts, so the scene builder sets it (code, not configuration: no field). It
@@ -58,4 +64,5 @@ class RewardedAds : public ComponentOf<RewardedAds>,
   void PayMain();
   void PayMiniGame();
   void LoadAgain();
+  void EndWaiting(bool giveControlBack);
 };

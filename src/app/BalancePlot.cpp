@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frontend/DecimalFormat.h"
+
 static std::string Clock(double seconds) {
   const long long s = static_cast<long long>(seconds + 0.5);
   char text[32];
@@ -57,7 +59,7 @@ std::string Line(const std::vector<BalanceSample>& samples, double end, const Ax
 }
 }  // namespace
 
-std::string BalancePlotHtml(const std::vector<BalanceSample>& samples) {
+std::string BalancePlotHtml(const std::vector<BalanceSample>& samples, std::string_view separator) {
   const double end = samples.empty() ? 1 : std::max(1.0, samples.back().seconds);
   const auto money = [](const BalanceSample& s) { return s.money; };
   const auto reputation = [](const BalanceSample& s) { return s.reputation; };
@@ -108,7 +110,16 @@ std::string BalancePlotHtml(const std::vector<BalanceSample>& samples) {
 
   std::string lines;
   for (const BalanceSample& s : samples) lines += BalanceLine(s) + "\n";
+  std::string records;
+  if (!samples.empty()) {
+    const auto seconds = [separator](float value) {
+      const std::string text = FormatDecimal(value, "#.##", separator);
+      return text.empty() ? std::string("none") : text + " s";
+    };
+    records = "<p>fastest jar: " + seconds(samples.back().clickerBest) +
+              "; longest dodge: " + seconds(samples.back().dodgeBest) + "</p>\n";
+  }
   return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Mistmarket balance run"
          "</title></head>\n<body>\n" +
-         svg + "<pre>\n" + lines + "</pre>\n</body></html>\n";
+         svg + "<pre>\n" + lines + "</pre>\n" + records + "</body></html>\n";
 }

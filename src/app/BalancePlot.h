@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One reading of a balance run.
@@ -11,6 +12,8 @@ struct BalanceSample {
   int organizations = 0;  // of the catalogue, signed or not
   int stock = 0;          // liquids and vapes in stock
   int games = 0;          // mini-games played by the run
+  float clickerBest = 0;  // the record's fastest jar, seconds (0 while none was won)
+  float dodgeBest = 0;    // the record's longest dodging game, seconds
 };
 
 // The progress line of a sample:
@@ -18,5 +21,7 @@ struct BalanceSample {
 std::string BalanceLine(const BalanceSample& sample);
 
 // A page of its own (no outside scripts or styles): money and reputation over time as an inline
-// SVG, each on its own scale, with the contracts' signings marked.
-std::string BalancePlotHtml(const std::vector<BalanceSample>& samples);
+// SVG, each on its own scale, with the contracts' signings marked, and the mini-games' time
+// records at the end in the pattern "#.##" with the given decimal separator.
+std::string BalancePlotHtml(const std::vector<BalanceSample>& samples,
+                            std::string_view separator = ".");

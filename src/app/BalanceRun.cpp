@@ -67,6 +67,8 @@ BalanceSample BalanceRun::Sample() const {
     s.reputation = r.rutation;
     s.contracts = static_cast<int>(r.organizationsSaves.size());
     s.stock = static_cast<int>(r.liquids.size() + r.vapes.size());
+    s.clickerBest = r.clicker.amountTime;
+    s.dodgeBest = r.elusive.amountTime;
   }
   return s;
 }

@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "frontend/DecimalFormat.h"
 
 std::vector<std::string> SplitCommandLine(std::string_view line) {
   std::vector<std::string> words;
@@ -139,6 +140,8 @@ bool ScriptDriver::RunLine(std::string_view line) {
     error = Prefs(args, out);
   } else if (verb == "ads") {
     error = Ads(args, out);
+  } else if (verb == "app") {
+    error = App(args, out);
   } else if (verb == "log") {
     error = LogLines(args, out);
   } else if (verb == "screenshot") {
@@ -330,6 +333,15 @@ ScriptDriver::Result ScriptDriver::Ads(const std::vector<std::string>& args, std
   return error;
 }
 
+// The app sent to the background or brought back, as a phone does, then one frame.
+ScriptDriver::Result ScriptDriver::App(const std::vector<std::string>& args, std::string&) {
+  if (auto e = ExpectArgs(args, 1, 1, "app background|foreground")) return e;
+  if (args[0] != "background" && args[0] != "foreground") return "app background|foreground";
+  engine_.SetApplicationPaused(args[0] == "background");
+  RunFrames(1);
+  return std::nullopt;
+}
+
 ScriptDriver::Result ScriptDriver::LogLines(const std::vector<std::string>& args,
                                             std::string& out) {
   if (auto e = ExpectArgs(args, 0, 0, "log")) return e;
@@ -363,7 +375,7 @@ ScriptDriver::Result ScriptDriver::Balance(const std::vector<std::string>& args,
 
   // A fixed name in the data folder: the command names no path of its own.
   const std::filesystem::path plot = dataDir_ / "balance.html";
-  const std::string page = BalancePlotHtml(samples);
+  const std::string page = BalancePlotHtml(samples, CurrentDecimalSeparator());
   std::ofstream file(plot, std::ios::binary | std::ios::trunc);
   file << page;
   file.close();

@@ -60,6 +60,7 @@ class ScriptDriver {
   Result File(const std::vector<std::string>& args, std::string& out);
   Result Prefs(const std::vector<std::string>& args, std::string& out);
   Result Ads(const std::vector<std::string>& args, std::string& out);
+  Result App(const std::vector<std::string>& args, std::string& out);
   Result LogLines(const std::vector<std::string>& args, std::string& out);
   Result Screenshot(const std::vector<std::string>& args, std::string& out);
   Result Balance(const std::vector<std::string>& args, std::string& out);

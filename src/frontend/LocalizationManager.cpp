@@ -15,6 +15,7 @@
 
 std::optional<LocalizationManager::Table> LocalizationManager::localizedText;
 bool LocalizationManager::isReady = false;
+std::string LocalizationManager::loadedLanguage;
 
 static const std::string kLanguagePref = "Language";
 
@@ -76,6 +77,7 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
 
   // Installed only once it is whole, so that a bad file leaves the previous language in place.
   localizedText = std::move(table);
+  loadedLanguage = langName;
   prefs.SetString(kLanguagePref, langName);
   currentLanguage = prefs.GetString(kLanguagePref);
   isReady = true;
@@ -92,5 +94,6 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) {
 
 void LocalizationManager::ForgetLoadedLanguage() {
   localizedText.reset();
+  loadedLanguage.clear();
   isReady = false;
 }

@@ -26,6 +26,8 @@ class LocalizationManager final : public ComponentOf<LocalizationManager> {
   const std::string& CurrentLanguage() const { return currentLanguage; }
   void CurrentLanguage(const std::string& langName) { LoadLocalizedText(langName); }
   static bool IsReady() { return isReady; }
+  // The code of the table loaded now, empty before any.
+  static const std::string& LoadedLanguage() { return loadedLanguage; }
 
   ChangeLangTextList OnLanguageChanged;
 
@@ -38,4 +40,5 @@ class LocalizationManager final : public ComponentOf<LocalizationManager> {
   std::string currentLanguage;
   static std::optional<Table> localizedText;
   static bool isReady;
+  static std::string loadedLanguage;
 };

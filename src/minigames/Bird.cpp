@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPointer.h"
 #include "minigames/ManagerSkyflit.h"
 #include "minigames/MiniGameReturn.h"
 #include "minigames/PipeSpawner.h"
@@ -31,6 +32,7 @@ void Bird::Reflect(FieldVisitor& v) {
   v("soundWin", soundWin);
   v("audioClick", audioClick);
   v("data", data);
+  v("buttonBonus", buttonBonus);
   v("isStartGame", isStartGame);
   v("realScore", realScore);
 }
@@ -57,9 +59,12 @@ void Bird::OnStartGame() {
 }
 
 void Bird::Update() {
-  if (!isStartGame) return;
+  // Frozen time (the pause panel) holds the tilt too, which counts frames, not seconds.
+  if (!isStartGame || scene()->engine().time().timeScale == 0) return;
   transform().Rotate({0, 0, kTiltPerFrame});
   if (!scene()->engine().input().pointerDown()) return;
+  // A press on a button (the pause control) is the button's, not a flap.
+  if (const UiPointer* ui = scene()->FindSystem<UiPointer>(); ui && ui->pressedSelectable()) return;
   Rigidbody2D& body = Required(physic, "the flyer's body");
   transform().SetLocalRotation(QuaternionIdentity());
   body.velocity = {0, force};
@@ -89,6 +94,7 @@ void Bird::EndGame() {
       Required(scene()->FindObjectOfType<ManagerSkyflit>(), "the scene's ManagerSkyflit");
   if (lastScore) lastScore->text = "+" + std::to_string(score);
   if (wonPanel) wonPanel->SetActive(true);
+  if (buttonBonus) buttonBonus->SetActive(score > 0);
   if (soundWin) soundWin->Play();
   FlyLiquid& stats = store.saveGames.flyLiquid;
   if (stats.amountPipe < realScore) stats.amountPipe = realScore;

@@ -10,8 +10,9 @@ class SaveData;
 class Text;
 
 // The flyer of "Skyflit": waits in place until the start control, then falls, and each tap
-// throws it up at force. A gap's "Score" trigger pays 10; the first "Enemy" it strikes ends the
-// game, pays the money through the scene's ManagerSkyflit and removes the flyer.
+// throws it up at force (a press on a button is the button's). A gap's "Score" trigger pays 10;
+// the first "Enemy" it strikes ends the game, pays the money through the scene's ManagerSkyflit
+// and removes the flyer.
 class Bird : public ComponentOf<Bird> {
  public:
   static constexpr std::int32_t kMoneyPerGap = 10;
@@ -32,6 +33,7 @@ class Bird : public ComponentOf<Bird> {
   Ref<AudioSource> soundWin;
   Ref<AudioSource> audioClick;
   Ref<SaveData> data;
+  Ref<GameObject> buttonBonus;  // the result's; a game that earned nothing offers no bonus
   bool isStartGame = false;
   std::int32_t realScore = 0;
 

@@ -23,4 +23,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   // The bonus button: the rewarded advert doubles the game's pay.
   void Bonuse();
   void CheckAds(const std::string& nameScene);
+  // Left from the pause panel: a game in play (also in the seconds between its hit and its
+  // result) ends, counted as played, and pays nothing.
+  void LeaveGame();
 };

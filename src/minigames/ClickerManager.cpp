@@ -1,7 +1,5 @@
 #include "minigames/ClickerManager.h"
 
-#include <charconv>
-#include <cstdio>
 #include <stdexcept>
 
 #include "adverts/RewardedAds.h"
@@ -14,6 +12,7 @@
 #include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frontend/DecimalFormat.h"
 #include "minigames/Jar.h"
 #include "minigames/MiniGameReturn.h"
 #include "state/Saturating.h"
@@ -49,15 +48,11 @@ SaveData& ClickerManager::store() const {
 }
 
 std::string ClickerManager::ShortestNumber(float value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
+  return FormatDecimal(value, "0.##", CurrentDecimalSeparator());
 }
 
 std::string ClickerManager::TwoDecimals(float value) {
-  char digits[48];
-  std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(value));
-  return digits;
+  return FormatDecimal(value, "0.00", CurrentDecimalSeparator());
 }
 
 void ClickerManager::Start() {
@@ -167,6 +162,14 @@ void ClickerManager::RestartScene() {
 
 void ClickerManager::GiveBonus() {
   RewardedAds::ShowInScene(*scene());
+}
+
+void ClickerManager::LeaveGame() {
+  if (!isTimed) return;
+  isTimed = false;
+  Required(button, "clicker's tap button").interactable = false;
+  ClickerSave& stats = store().saveGames.clicker;
+  stats.amountGame = AddSaturated(stats.amountGame, 1);  // written by the return rule's save
 }
 
 void ClickerManager::CheckAds(const std::string& nameScene) {

@@ -56,8 +56,11 @@ class ClickerManager : public ComponentOf<ClickerManager> {
   // The bonus button: the rewarded advert doubles the won game's pay.
   void GiveBonus();
   void CheckAds(const std::string& nameScene);
+  // Left from the pause panel: a game in play ends, counted as played, and pays nothing.
+  void LeaveGame();
 
-  // 10 as "10", 7.5 as "7.5"; and always two decimals, "3.25".
+  // With the language's decimal separator: 10 as "10", 7.5 as "7,5"; and always two decimals,
+  // "3,25".
   static std::string ShortestNumber(float value);
   static std::string TwoDecimals(float value);
 

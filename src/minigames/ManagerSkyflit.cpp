@@ -1,6 +1,8 @@
 #include "minigames/ManagerSkyflit.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "minigames/Bird.h"
 #include "minigames/MiniGameReturn.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
@@ -28,6 +30,15 @@ void ManagerSkyflit::MainScene() {
 
 void ManagerSkyflit::RestartScene() {
   CheckAds("Skyflit");
+}
+
+void ManagerSkyflit::LeaveGame() {
+  Bird* bird = scene()->FindObjectOfType<Bird>();
+  if (!bird || !bird->isStartGame) return;
+  FlyLiquid& stats = Required(data, "the save store").saveGames.flyLiquid;
+  stats.amountGame = AddSaturated(stats.amountGame, 1);  // written by the return rule's save
+  // The flyer goes as at the end of a flight: nothing can end it a second time.
+  scene()->Destroy(bird->gameObject());
 }
 
 void ManagerSkyflit::CheckAds(const std::string& nameScene) {

@@ -24,4 +24,6 @@ class ManagerSkyflit : public ComponentOf<ManagerSkyflit> {
   void MainScene();
   void RestartScene();
   void CheckAds(const std::string& nameScene);
+  // Left from the pause panel: a flight in play ends, counted as played, and pays nothing.
+  void LeaveGame();
 };

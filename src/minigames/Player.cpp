@@ -22,6 +22,7 @@ void Player::Reflect(FieldVisitor& v) {
   v("winPanel", winPanel);
   v("winPanelScore", winPanelScore);
   v("data", data);
+  v("buttonBonus", buttonBonus);
   v("loseGame", loseGame);
   v("hitPlatform", hitPlatform);
   v("getCoin", getCoin);
@@ -56,6 +57,7 @@ Routine Player::Dead() {
   isDead = true;
   if (particals) particals->SetActive(true);
   if (auto* look = gameObject()->GetComponent<SpriteRenderer>()) look->color = {0, 0, 0, 0};
+  if (Transform* glow = transform().Find("Glow")) glow->gameObject()->SetActive(false);
   // A plain collider from now on: what it touches after the hit is no trigger contact.
   if (auto* body = gameObject()->GetComponent<CircleCollider2D>()) body->isTrigger = false;
   co_await WaitForSeconds{kSecondsBeforeResult};
@@ -63,6 +65,7 @@ Routine Player::Dead() {
   CircleController& circle =
       Required(scene()->FindObjectOfType<CircleController>(), "the ring's CircleController");
   if (winPanel) winPanel->SetActive(true);
+  if (buttonBonus) buttonBonus->SetActive(score > 0);
   if (loseGame) loseGame->Play();
   if (winPanelScore) winPanelScore->text = "+" + std::to_string(score);
   if (scoreText) scoreText->gameObject()->SetActive(false);

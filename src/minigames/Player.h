@@ -24,6 +24,7 @@ class Player : public ComponentOf<Player> {
   Ref<GameObject> winPanel;
   Ref<Text> winPanelScore;
   Ref<SaveData> data;
+  Ref<GameObject> buttonBonus;  // the result's; a game that earned nothing offers no bonus
   Ref<AudioSource> loseGame;
   Ref<AudioSource> hitPlatform;
   Ref<AudioSource> getCoin;

@@ -10,15 +10,15 @@ void SpawnEnemy::Reflect(FieldVisitor& v) {
 }
 
 void SpawnEnemy::Spawner() {
-  StartCoroutine(Spawn());
+  StartCoroutine(Spawn(kSecondsBeforeFirst));
 }
 
 void SpawnEnemy::Reapit() {
-  StartCoroutine(Spawn());
+  StartCoroutine(Spawn(kSecondsBetweenObstacles));
 }
 
-Routine SpawnEnemy::Spawn() {
-  co_await WaitForSeconds{kSecondsBetweenObstacles};
+Routine SpawnEnemy::Spawn(double wait) {
+  co_await WaitForSeconds{wait};
   Random& random = *scene()->platform().random;
   if (enemys.empty()) ThrowMissing("an obstacle template", false);
   const int pick = random.Range(0, static_cast<int>(enemys.size()));
@@ -28,5 +28,5 @@ Routine SpawnEnemy::Spawn() {
   GameObject* copy = scene()->Instantiate(original, {0, 0, 0}, QuaternionIdentity(), &container);
   copy->transform().SetLocalScale({kScale, kScale, kScale});
   copy->transform().SetLocalPosition({kStartX, random.Range(kLowestY, kHighestY), 0});
-  StartCoroutine(Spawn());
+  StartCoroutine(Spawn(kSecondsBetweenObstacles));
 }

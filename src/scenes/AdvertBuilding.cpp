@@ -55,6 +55,17 @@ AdvertObjects AddAdvertObjects(Scene& scene, ADS_TYPE type) {
   return {initializer, interstitial, rewarded, counter->gameObject(), counter};
 }
 
+void AddAdvertWaiting(GameObject* over, RewardedAds* rewarded, Vector2 labelAt) {
+  Image* cover = UiImage(over, "AdvertWaiting", "", {0, 0}, {0, 0});
+  cover->gameObject()->GetComponent<RectTransform>()->FillParent();
+  cover->color = {0, 0, 0, 0.35f};
+  Image* strip = UiImage(cover->gameObject(), "Strip", "", labelAt, {860, 120});
+  strip->color = {0.106f, 0.071f, 0.149f, 0.9f};
+  LocalizedLabel(cover->gameObject(), "Label", "Ads_Loading", labelAt, {820, 100}, 40);
+  cover->gameObject()->SetActive(false);
+  rewarded->waitingView = cover->gameObject();
+}
+
 void BuildOfferPanel(GameObject* panel, RewardedAds* rewarded) {
   LocalizedLabel(panel, "Title", "Donate_Title", {0, 380}, {700, 120}, 64);
   LocalizedLabel(panel, "Text", "Donate_Text", {0, 120}, {760, 300}, 44);
@@ -64,4 +75,6 @@ void BuildOfferPanel(GameObject* panel, RewardedAds* rewarded) {
   label->color = {0.106f, 0.071f, 0.149f, 1};  // dark on the filled accent button
   watch->onClick.AddPersistentListener(rewarded, [](RewardedAds& r) { r.ShowAd(); });
   rewarded->donateObject = panel;
+  rewarded->buttonBonus = watch->gameObject();
+  AddAdvertWaiting(panel, rewarded, {0, -240});
 }

@@ -11,17 +11,19 @@
 #include "minigames/CircleController.h"
 #include "minigames/EnemyMove.h"
 #include "minigames/HitBurst.h"
+#include "minigames/PauseMenu.h"
 #include "minigames/PickupPulse.h"
 #include "minigames/Player.h"
 #include "minigames/SpawnEnemy.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
 // One world unit is 100 pixels of the 1080 x 1920 screen: the view is 19.2 units tall.
 static constexpr float kCameraHalfHeight = 9.6f;
-// The obstacles' container counts in screen pixels, so they start at 900, 360 past the right
+// The obstacles' container counts in screen pixels, so they start at 640, just past the right
 // edge, and at heights from -320 to 329: across the ring's whole height.
 static constexpr float kContainerScale = 0.01f;
 static constexpr float kRingRadius = 2.8f;
@@ -31,15 +33,18 @@ static constexpr float kRingDegreesPerStep = 3;
 static constexpr float kObstacleSpeed = 2.5f;
 static constexpr float kTokenSize = 0.8f;
 static constexpr float kTokenRadius = 0.36f;  // of its size: a graze of the drawn edge is forgiven
-// Template units; a copy is scaled 3 in the container, so one unit is 0.03 world units.
-static constexpr float kDripSize = 26;
-static constexpr float kDropSize = 20;
+// Template units; a copy is scaled 3 in the container, so one unit is 0.03 world units: a drip
+// tip 156 px across, a drop 120 px, big enough to read at a glance on a phone.
+static constexpr float kDripSize = 52;
+static constexpr float kDropSize = 40;
 static constexpr float kDropAboveDrip = 50;
 // Of a part's size: the drip tip's narrow top and the drop's rim are forgiven.
 static constexpr float kPartRadius = 0.4f;
 
 static constexpr Color kTokenColor{0.357f, 0.906f, 0.769f, 1};  // neon accent 1
-static constexpr Color kRingColor{0.957f, 0.933f, 1, 0.35f};
+static constexpr Color kRingColor{0.357f, 0.906f, 0.769f, 0.7f};
+static constexpr Color kGlowColor{0.357f, 0.906f, 0.769f, 0.45f};
+static constexpr float kTokenGlow = 2.6f;                  // of the token's size
 static constexpr Color kBurstColor{1, 0.373f, 0.635f, 1};  // neon accent 2
 
 static GameObject* Part(GameObject* parent, const char* name, const char* tag, float y, float size,
@@ -74,6 +79,12 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
   auto* drawn = track->AddComponent<SpriteRenderer>();
   drawn->sprite = "ring";
   drawn->color = kRingColor;
+  drawn->sortingOrder = 1;
+  GameObject* halo = ring->CreateChild("TrackGlow");
+  halo->transform().SetLocalScale({2 * kRingRadius, 2 * kRingRadius, 1});
+  auto* haloLook = halo->AddComponent<SpriteRenderer>();
+  haloLook->sprite = "ring_glow";
+  haloLook->color = kGlowColor;
 
   GameObject* token = ring->CreateChild("Token");
   token->transform().SetLocalPosition({kRingRadius, 0, 0});
@@ -82,6 +93,13 @@ static Player* BuildRing(Scene& scene, CircleController*& circle) {
   look->sprite = "circle";
   look->color = kTokenColor;
   look->sortingOrder = 10;
+  // Under the token, scaled with it: the pickup's pulse swells the glow too.
+  GameObject* glow = token->CreateChild("Glow");
+  glow->transform().SetLocalScale({kTokenGlow, kTokenGlow, 1});
+  auto* glowLook = glow->AddComponent<SpriteRenderer>();
+  glowLook->sprite = "glow";
+  glowLook->color = kGlowColor;
+  glowLook->sortingOrder = 9;
   // Moved by the ring, yet on a body of its own: only a moving body hears of the obstacles.
   auto* body = token->AddComponent<Rigidbody2D>();
   body->gravityScale = 0;
@@ -149,9 +167,13 @@ void BuildBoundlyScene(Scene& scene) {
   start->onClick.AddPersistentListener(circle, [](CircleController& c) { c.OnFirstClick(); });
   circle->tapPanel = start->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(manager, [](ButtonManager& m) { m.LeaveGame(); });
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
+  pause->resultPanels = {result.panel};
   player->winPanel = result.panel;
   player->winPanelScore = result.earnings;
+  player->buttonBonus = result.bonusButton->gameObject();
   manager->adsView = frame.adsView;
   BindBonus(frame, result);
   result.bonusButton->onClick.AddPersistentListener(manager, [](ButtonManager& m) { m.Bonuse(); });

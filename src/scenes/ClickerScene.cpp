@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "minigames/ClickerManager.h"
 #include "minigames/Jar.h"
+#include "minigames/PauseMenu.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 
 // The jars, each winnable by a steady 8 taps a second with about three seconds to spare: 42, 52
@@ -36,6 +38,11 @@ static constexpr float kInsideHeight = 0.78f;
 static constexpr float kCameraHeight = 3;
 static const Color kLight{0.957f, 0.933f, 1.0f, 1};
 static const Color kCounterFront{0.12f, 0.26f, 0.30f, 1};
+static const Color kCounterEdge{0.18f, 0.549f, 0.584f, 1};  // the counter's edges, #2E8C95
+static const Color kNeonStrip{0.357f, 0.906f, 0.769f, 0.85f};
+static const Color kDoor{0.094f, 0.21f, 0.243f, 1};
+static const Color kKnob{1.0f, 0.784f, 0.239f, 1};
+static const Color kKickPlate{0.07f, 0.16f, 0.19f, 1};
 
 static SpriteRenderer* AddSprite(GameObject* parent, const char* name, const char* sprite,
                                  Vector2 position, Vector2 scale, int order,
@@ -69,11 +76,28 @@ static GameObject* BuildJarTemplate(Scene& scene, const JarKind& kind) {
   return root;
 }
 
+// The counter's front fills the lower third: an edge under the wooden top with a neon strip,
+// two cupboard doors with their knobs, and a kick plate at the floor.
+static void BuildCounterFront(GameObject* room) {
+  AddSprite(room, "CounterFront", "", {0, -4.2f}, {10.8f, 6.0f}, -5, kCounterFront);
+  AddSprite(room, "CounterEdge", "", {0, -1.35f}, {10.8f, 0.3f}, -4, kCounterEdge);
+  AddSprite(room, "NeonStrip", "", {0, -1.56f}, {10.8f, 0.06f}, -4, kNeonStrip);
+  for (int side : {-1, 1}) {
+    const float x = 2.6f * static_cast<float>(side);
+    const std::string name = side < 0 ? "LeftDoor" : "RightDoor";
+    AddSprite(room, (name + "Frame").c_str(), "", {x, -3.75f}, {4.7f, 3.7f}, -4, kCounterEdge);
+    AddSprite(room, name.c_str(), "", {x, -3.75f}, {4.4f, 3.4f}, -3, kDoor);
+    AddSprite(room, (name + "Knob").c_str(), "circle", {0.55f * static_cast<float>(side), -3.3f},
+              {0.32f, 0.32f}, -2, kKnob);
+  }
+  AddSprite(room, "KickPlate", "", {0, -6.3f}, {10.8f, 0.9f}, -4, kKickPlate);
+}
+
 static void BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   AddSprite(room, "Backdrop", "background", {0, kCameraHeight}, {10.8f, 19.2f}, -10);
   AddSprite(room, "Counter", "ground", {0, -0.6f}, {10.8f, 1.2f}, -5);
-  AddSprite(room, "CounterFront", "", {0, -4.2f}, {10.8f, 6.0f}, -5, kCounterFront);
+  BuildCounterFront(room);
 }
 
 void BuildClickerScene(Scene& scene) {
@@ -109,8 +133,11 @@ void BuildClickerScene(Scene& scene) {
   prompt->color = kLight;
   clicker->textToStart = prompt->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(clicker, [](ClickerManager& c) { c.LeaveGame(); });
   const ResultScreen won = BuildResultScreen(frame, "WonPanel", "Clicker_Won", true);
   const ResultScreen lost = BuildResultScreen(frame, "LosePanel", "Clicker_Lost", false);
+  pause->resultPanels = {won.panel, lost.panel};
   clicker->wonPanel = won.panel;
   clicker->losePanel = lost.panel;
   clicker->countMoneyText = won.earnings;

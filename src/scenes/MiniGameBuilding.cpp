@@ -103,4 +103,6 @@ ResultScreen BuildResultScreen(const MiniGameFrame& frame, std::string name,
 void BindBonus(const MiniGameFrame& frame, const ResultScreen& screen) {
   frame.rewarded->text = screen.earnings;
   frame.rewarded->buttonBonus = screen.bonusButton->gameObject();
+  // Over the window, in the bonus button's place (the window sits 40 below the middle).
+  AddAdvertWaiting(screen.panel, frame.rewarded, {0, -100});
 }

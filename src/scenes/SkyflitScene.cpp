@@ -11,10 +11,12 @@
 #include "minigames/BackdropScroll.h"
 #include "minigames/Bird.h"
 #include "minigames/ManagerSkyflit.h"
+#include "minigames/PauseMenu.h"
 #include "minigames/PipeMove.h"
 #include "minigames/PipeSpawner.h"
 #include "scenes/ArcadeBuilding.h"
 #include "scenes/MiniGameBuilding.h"
+#include "scenes/PauseBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -101,7 +103,12 @@ void BuildSkyflitScene(Scene& scene) {
            {kWorldWidth, groundHeight}, "ground")
       ->GetComponent<SpriteRenderer>()
       ->sortingOrder = 5;
-  Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight + 0.5f, 0}, {kWorldWidth, 1}, nullptr);
+  // The top of the view ends a flight too, so it is drawn: a band of the ground's picture turned
+  // over, half a unit of it in view.
+  GameObject* ceiling =
+      Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight, 0}, {kWorldWidth, 1}, "ground");
+  ceiling->GetComponent<SpriteRenderer>()->flipY = true;
+  ceiling->GetComponent<SpriteRenderer>()->sortingOrder = 5;
 
   GameObject* flyer = scene.CreateObject("Bird");
   flyer->transform().SetLocalPosition({kFlyerX, 0.5f, 0});
@@ -137,9 +144,13 @@ void BuildSkyflitScene(Scene& scene) {
   start->onClick.AddPersistentListener(bird, [](Bird& b) { b.OnStartGame(); });
   bird->tapToStart = start->gameObject();
 
+  PauseMenu* pause = BuildPauseMenu(frame);
+  pause->onLeave.AddPersistentListener(manager, [](ManagerSkyflit& m) { m.LeaveGame(); });
   const ResultScreen result = BuildResultScreen(frame, "WonPanel", "Arcade_Earnings", true);
+  pause->resultPanels = {result.panel};
   bird->wonPanel = result.panel;
   bird->lastScore = result.earnings;
+  bird->buttonBonus = result.bonusButton->gameObject();
   manager->adsView = frame.adsView;
   // The flying game has no bonus operation of its own: its button shows the rewarded advert.
   BindBonus(frame, result);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "organizations/TaskTimeFormat.h"
+#include "frontend/DecimalFormat.h"
 #include "state/SaveGame.h"
 
 static TaskProgress Count(std::int32_t number, std::int32_t amount, bool textWhenMet) {
@@ -16,7 +16,10 @@ static TaskProgress Count(std::int32_t number, std::int32_t amount, bool textWhe
 static TaskProgress Time(float number, std::int32_t amount, bool shortestWins) {
   const float target = static_cast<float>(amount);
   const bool met = shortestWins ? number != 0 && number <= target : number >= target;
-  return {true, met, met ? "" : FormatTaskTime(number) + "/" + std::to_string(amount)};
+  return {true, met,
+          met ? ""
+              : FormatDecimal(number, "#.##", CurrentDecimalSeparator()) + "/" +
+                    std::to_string(amount)};
 }
 
 TaskProgress MeasureTask(const TaskOrganization& task, const SaveGame& record) {

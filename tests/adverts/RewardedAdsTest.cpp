@@ -121,7 +121,8 @@ TEST_F(RewardedAdsTest, AMiniGamePayoutWithoutItsManagerStopsBeforeAnyChange) {
     EXPECT_EQ(OnDisk(), before) << c.error;
     EXPECT_EQ(record().money, before.money) << c.error;
     EXPECT_EQ(rewarded.text->text, "+40") << c.error;
-    EXPECT_TRUE(rewarded.buttonBonus->activeSelf()) << c.error;
+    // Hidden since the show was asked; only a failed show gives it back.
+    EXPECT_FALSE(rewarded.buttonBonus->activeSelf()) << c.error;
     EXPECT_EQ(Waiting(), "") << c.error;
     const std::vector<std::string> lines = tp.log().TakeNew();
     ASSERT_EQ(lines.size(), 1u) << c.error;

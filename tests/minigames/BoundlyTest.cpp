@@ -42,11 +42,15 @@ TEST_F(BoundlyTest, FiveObstaclesLiveAtOnceAndSixOnlyForAMoment) {
   Seconds(3);
   EXPECT_EQ(Obstacles(), 0) << "none before the first tap";
   Tap();
-  Seconds(1.95);
+  Seconds(0.45);
   EXPECT_EQ(Obstacles(), 0);
   Seconds(0.1);
+  EXPECT_EQ(Obstacles(), 1) << "the first comes half a second after the start";
+  Seconds(1.9);
   EXPECT_EQ(Obstacles(), 1);
-  Seconds(10);
+  Seconds(0.1);
+  EXPECT_EQ(Obstacles(), 2) << "then one every two seconds";
+  Seconds(8);
   // Each lives 10 s: a new one comes as the oldest goes, in the same frame or the next.
   int framesOfFive = 0;
   for (int frame = 0; frame < 20 * 60; ++frame) {  // on after the hit, too

@@ -51,7 +51,9 @@ TEST_F(ArcadeRenderTest, SkyflitInPlayAndOnItsResult) {
                         [](Color c) { return Distance(c, kMoney) < 0.15f; }),
             50)
       << "the earnings in the money colour";
-  for (const char* control : {"BackButton", "PlayAgainButton", "BonusButton"}) {
+  // No gap passed: nothing to double, so no bonus button.
+  EXPECT_FALSE(ObjectAt("Canvas/WonPanel/Window/BonusButton")->activeSelf());
+  for (const char* control : {"BackButton", "PlayAgainButton"}) {
     EXPECT_GT(
         ColourVariety(result, BoxOf(std::string("Canvas/WonPanel/Window/") + control + "/Label")),
         2)

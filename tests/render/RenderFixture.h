@@ -42,6 +42,8 @@ class RenderFixture : public ::testing::Test {
     window.hidden = true;
     window.vsync = false;
     window.desktopGl = desktopGl_;
+    window.width = windowSize_.x;
+    window.height = windowSize_.y;
     view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
     ASSERT_TRUE(view_) << "no window: "
                        << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
@@ -124,6 +126,9 @@ class RenderFixture : public ::testing::Test {
   }
 
   bool desktopGl_ = false;  // draw with the desktop GL 3.3 stand-in
+  struct {
+    int x = 540, y = 960;
+  } windowSize_;  // the window's, in the desktop's points
   TempDir dir_;
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<GameView> view_;

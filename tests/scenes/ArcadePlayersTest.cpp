@@ -58,8 +58,8 @@ TEST_F(ArcadePlayers, ADodgerTurningAwayFromNearObstaclesLastsThirtySeconds) {
   Player& player = The<Player>();
   const Transform& token = player.transform();
   const double start = engine.time().time;
-  constexpr float kHorizon = 0.6f, kReach = 0.7f;
-  constexpr int kHoldFrames = 6;  // a tap of a tenth of a second
+  constexpr float kHorizon = 0.6f, kReach = 1.0f;  // the drip tip's body and the token's
+  constexpr int kHoldFrames = 6;                   // a tap of a tenth of a second
   int waitFrames = 0;
   while (!player.isDead && engine.time().time - start < 120) {
     const bool clockwise = !circle.isClick;

@@ -1,6 +1,7 @@
 // The phone browser build's entry. The page has read the data folder from IndexedDB before main
 // runs (storage.js); the game then runs on the browser's frames, drawn into the page's canvas.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 
@@ -63,6 +64,12 @@ int main() {
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) game->view->AddIcons(ProductIconRequests(*engine.scene()));
   game->last = emscripten_get_now();
+  // A hidden tab gets no frames, so the game hears of it from the page's event, at once.
+  emscripten_set_visibilitychange_callback(
+      nullptr, false, [](int, const EmscriptenVisibilityChangeEvent* e, void*) -> EM_BOOL {
+        if (game && game->engine) game->engine->SetApplicationPaused(e->hidden != 0);
+        return false;
+      });
   // 0: on the browser's own frames (requestAnimationFrame); main returns, the page goes on.
   emscripten_set_main_loop(Step, 0, 0);
   return 0;

@@ -48,6 +48,8 @@ static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOve
     const Uint64 now = SDL_GetPerformanceCounter();
     const double seconds = static_cast<double>(now - last) / frequency;
     last = now;
+    // Minimized is the desktop's background: a mini-game pauses itself.
+    engine.SetApplicationPaused(!view.window().showing());
     engine.Frame(seconds);
     view.renderer().viewOffset = shake.Step(seconds);
     if (view.window().showing() && engine.scene()) {

@@ -102,6 +102,19 @@ static SpriteImage Ring() {
   return r;
 }
 
+// Soft light falling off from the middle, tinted by its renderer: the dodging game's glows.
+static SpriteImage Glow() {
+  SpriteImage g(128, 128);
+  for (float r = 63; r > 4; r -= 5) g.FillCircle(64, 64, r, {1, 1, 1, 0.09f});
+  return g;
+}
+
+static SpriteImage RingGlow() {
+  SpriteImage r(192, 192);
+  for (float w = 22; w > 2; w -= 4) r.StrokeCircle(96, 96, 90, w, {1, 1, 1, 0.1f});
+  return r;
+}
+
 // A drip tip coming in: a rounded tip over a ribbed base, in the second accent.
 static SpriteImage Obstacle() {
   SpriteImage o(96, 96);
@@ -137,6 +150,8 @@ void PaintMiniGameSprites(SpriteAtlas& atlas) {
   atlas.Add("coin", Coin());
   atlas.Add("circle", Circle());
   atlas.Add("ring", Ring());
+  atlas.Add("glow", Glow());
+  atlas.Add("ring_glow", RingGlow());
   atlas.Add("obstacle", Obstacle());
   atlas.Add("neon_signs", NeonSigns());
 }

@@ -42,6 +42,10 @@ class AudioOutput {
   // replaces whatever it played.
   virtual void Play(AudioSourceId source, const AudioPlay& play) = 0;
   virtual void Stop(AudioSourceId source) = 0;
+  // Holds the source where it is, and lets it go on from there. An output that cannot does
+  // nothing: the sound plays on.
+  virtual void Pause(AudioSourceId) {}
+  virtual void Resume(AudioSourceId) {}
   virtual void SetVolume(AudioSourceId source, float volume) = 0;
   // Over every source (the game's sound setting).
   virtual void SetMasterVolume(float volume) = 0;

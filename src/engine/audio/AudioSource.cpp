@@ -39,6 +39,7 @@ double AudioSource::now() const {
 void AudioSource::Play() {
   if (!scene() || !isActiveAndEnabled() || clip.empty()) return;
   AudioOutput* out = output();
+  paused_ = false;
   playing_ = true;
   looping_ = loop;
   startedAt_ = now();
@@ -49,13 +50,28 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   if (!playing_) return;
-  const bool wasSounding = isPlaying();
+  const bool wasSounding = paused_ || isPlaying();
+  paused_ = false;
   playing_ = false;
   if (AudioOutput* out = output(); out && wasSounding) out->Stop(id_);
 }
 
+void AudioSource::Pause() {
+  if (!isPlaying()) return;
+  paused_ = true;
+  pausedAt_ = now();
+  if (AudioOutput* out = output()) out->Pause(id_);
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  startedAt_ += now() - pausedAt_;  // the clip's own time stood still
+  if (AudioOutput* out = output()) out->Resume(id_);
+}
+
 bool AudioSource::isPlaying() const {
-  if (!playing_) return false;
+  if (!playing_ || paused_) return false;
   return looping_ || now() - startedAt_ < length_ - kTimeSlack;
 }
 
@@ -70,7 +86,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
-  if (!playing_) return;
+  if (!playing_ || paused_) return;
   if (!isPlaying()) {
     playing_ = false;  // the clip ran out; the output let it go by itself
     return;

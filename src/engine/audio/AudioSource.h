@@ -26,6 +26,11 @@ class AudioSource : public ComponentOf<AudioSource> {
   // From the start of the clip, also when it was already playing.
   void Play();
   void Stop();
+  // Holds a playing clip where it is (a pause menu) and lets it go on from there; a paused source
+  // is not playing. Play and Stop end the pause.
+  void Pause();
+  void UnPause();
+  bool isPaused() const { return paused_; }
   bool isPlaying() const;
   // Seconds since the clip started (within the current turn when it loops), 0 when not playing.
   double time() const;
@@ -45,6 +50,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   AudioSourceId id_;
   bool playing_ = false;
   bool looping_ = false;  // loop as it was at Play(), as the output was told
+  bool paused_ = false;
+  double pausedAt_ = 0;
   double startedAt_ = 0;
   double length_ = 0;
   float sentVolume_ = 1;

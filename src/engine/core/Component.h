@@ -64,6 +64,9 @@ class Component {
   virtual void OnMouseEnter() {}
   virtual void OnMouseExit() {}
 
+  // The app went to the background (true: minimized, another app or tab in front) or came back.
+  virtual void OnApplicationPause(bool) {}
+
   RoutineHandle StartCoroutine(Routine routine);
   // Stops one routine of this component; a routine that has ended is not an error. A handle of
   // another component's routine is refused with an error line, and that routine goes on.

@@ -90,6 +90,21 @@ void Engine::SwitchScene(const std::string& name) {
   scene_->Begin();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  if (!scene_) return;
+  // Collected first: a listener may show, hide or destroy others.
+  std::vector<Ref<Component>> told;
+  scene_->ForEachActive([&](GameObject& o) {
+    for (Component* c : o.GetComponents<Component>()) told.emplace_back(c);
+    return true;
+  });
+  for (const Ref<Component>& c : told) {
+    if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
 void Engine::Frame(double seconds) {
   const BusyScope busy(busy_);
   const double length = seconds > 0 ? seconds : 0.0;  // NaN counts as none too

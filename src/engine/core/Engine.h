@@ -37,6 +37,11 @@ class Engine {
   // Negative scales are taken as 0.
   void SetTimeScale(float scale);
 
+  // The platform's word that the app went to the background or came back: a change is told at
+  // once to every active component of the scene (OnApplicationPause), between frames or in one.
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
+
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
@@ -77,4 +82,5 @@ class Engine {
   std::string pendingScene_;
   // Inside Frame, or building or unloading a scene: a scene's own calls are running.
   int busy_ = 0;
+  bool applicationPaused_ = false;
 };

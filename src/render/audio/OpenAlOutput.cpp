@@ -156,6 +156,14 @@ void OpenAlOutput::Stop(AudioSourceId source) {
   if (Voice* voice = VoiceFor(source)) alSourceStop(voice->source);
 }
 
+void OpenAlOutput::Pause(AudioSourceId source) {
+  if (Voice* voice = VoiceFor(source)) alSourcePause(voice->source);
+}
+
+void OpenAlOutput::Resume(AudioSourceId source) {
+  if (Voice* voice = VoiceFor(source)) alSourcePlay(voice->source);  // a paused source goes on
+}
+
 void OpenAlOutput::SetVolume(AudioSourceId source, float volume) {
   if (Voice* voice = VoiceFor(source))
     alSourcef(voice->source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));

@@ -32,6 +32,8 @@ class OpenAlOutput final : public AudioOutput {
 
   void Play(AudioSourceId source, const AudioPlay& play) override;
   void Stop(AudioSourceId source) override;
+  void Pause(AudioSourceId source) override;
+  void Resume(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   void SetMasterVolume(float volume) override;
 

@@ -134,3 +134,31 @@ TEST(RecordingAudioOutput, KeepsTheLatestPlaysOfALongRunAndCountsThemAll) {
   EXPECT_EQ(output.VolumeOf(1), -1.0f) << "the oldest source is forgotten";
   EXPECT_EQ(output.TakeNew().size(), output.plays().size()) << "all kept plays are new";
 }
+
+// A paused clip is not playing and its own time stands still; it goes on from there.
+TEST_F(AudioSourceTest, APausedClipGoesOnWhereItStood) {
+  Scene& s = Load([](Scene& sc) { Source(sc, "Jar", "coin"); });
+  auto* coin = s.Find("Jar")->GetComponent<AudioSource>();
+  coin->Pause();
+  EXPECT_FALSE(coin->isPaused()) << "nothing plays: nothing to hold";
+  coin->Play();
+  Seconds(0.2);
+  coin->Pause();
+  EXPECT_TRUE(coin->isPaused());
+  EXPECT_FALSE(coin->isPlaying());
+  Seconds(1);
+  coin->UnPause();
+  EXPECT_TRUE(coin->isPlaying());
+  EXPECT_NEAR(coin->time(), 0.2, 1e-6);
+  Seconds(0.25);
+  EXPECT_TRUE(coin->isPlaying());
+  Seconds(0.1);
+  EXPECT_FALSE(coin->isPlaying()) << "0.5 s of the clip heard";
+
+  coin->Play();
+  coin->Pause();
+  coin->Stop();
+  EXPECT_FALSE(coin->isPaused());
+  ASSERT_FALSE(output.stops().empty());
+  EXPECT_EQ(output.stops().back(), "Jar") << "a held clip is let go";
+}

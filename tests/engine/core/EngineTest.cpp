@@ -179,3 +179,24 @@ TEST_F(EngineFixture, UnscaledTimeFollowsALongFrameWhileSceneTimeIsCapped) {
   engine->Frame(-4);
   EXPECT_EQ(engine->time().unscaledDeltaTime, 0.0f);
 }
+
+// The app's background state reaches the active components once per change, at once.
+TEST_F(EngineFixture, ApplicationPauseIsToldToActiveComponentsOncePerChange) {
+  struct Listener : ComponentOf<Listener> {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+  };
+  Listener* shown = nullptr;
+  Listener* hidden = nullptr;
+  Load([&](Scene& s) {
+    shown = s.CreateObject("Shown")->AddComponent<Listener>();
+    hidden = s.CreateObject("Hidden")->AddComponent<Listener>();
+    hidden->gameObject()->SetActive(false);
+  });
+  engine->SetApplicationPaused(true);
+  engine->SetApplicationPaused(true);
+  EXPECT_TRUE(engine->applicationPaused());
+  engine->SetApplicationPaused(false);
+  EXPECT_EQ(shown->heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(hidden->heard.empty());
+}
