@@ -100,21 +100,44 @@ bool SameFloat(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The defaults of every member as the writer gives them, with one default element in each list
+// for the members of list elements.
+struct OneOfEach {
+  template <class T>
+  void operator()(const char*, T& value) {
+    if constexpr (IsVector<T>::value) value.emplace_back();
+  }
+};
+
+const Json& Defaults() {
+  static const Json defaults = [] {
+    SaveGame record;
+    OneOfEach add;
+    SaveGame::Members(record, add);
+    return *ParseJsonText(SaveGameToJson(record), nullptr);
+  }();
+  return defaults;
+}
+
 // written: the record as the writer gave it, read as a document; given: the input text's
-// document. Every member of the record that the text has holds the same value in both.
-bool Agree(const Json& written, const Json& given) {
+// document; defaults: the writer's defaults at the same place. Every member of the record holds
+// the value the text gives it, or its default where the text has none.
+bool Agree(const Json& written, const Json& given, const Json& defaults) {
   if (written.is_object()) {
     if (!given.is_object()) return false;
     for (const auto& [name, value] : written.items()) {
       const auto it = given.find(name);
-      if (it != given.end() && !Agree(value, *it)) return false;
+      const Json& fallback = defaults.at(name);
+      if (it != given.end() ? !Agree(value, *it, fallback)
+                            : value != (value.is_array() ? Json::array() : fallback))
+        return false;
     }
     return true;
   }
   if (written.is_array()) {
     if (!given.is_array() || written.size() != given.size()) return false;
     for (std::size_t i = 0; i < written.size(); ++i) {
-      if (!Agree(written[i], given[i])) return false;
+      if (!Agree(written[i], given[i], defaults.at(0))) return false;
     }
     return true;
   }
@@ -143,7 +166,7 @@ void CompareWithDocumentReader(std::string_view text, const std::optional<SaveGa
   if (!record || !document) return;
   const std::optional<Json> written = ParseJsonText(SaveGameToJson(*record), nullptr);
   if (!written) Broken("the document reader refuses the save writer's text");
-  if (Agree(*written, *document)) return;
+  if (Agree(*written, *document, Defaults())) return;
   if (HasDuplicateMember(text)) {
     ++noted.duplicateMember;
     return;
