@@ -1,33 +1,41 @@
 #include "FuzzSupport.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <mutex>
+#include <string>
 #include <system_error>
-#include <vector>
 
 namespace fs = std::filesystem;
 
-static std::vector<fs::path>& Made() {
-  static std::vector<fs::path> made;
-  return made;
-}
+static const std::string kPrefix = "mistmarket-fuzz-";
 
-static void RemoveMade() {
-  std::error_code ignored;
-  for (const fs::path& path : Made()) fs::remove_all(path, ignored);
+// libFuzzer ends a run with _Exit, past every exit handler, so each process removes the folders
+// of processes that are gone instead: their names start with the process id.
+static void RemoveFoldersOfEndedProcesses(const fs::path& temp) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(temp, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      fs::remove_all(entry.path(), error);
+  }
 }
 
 fs::path ScratchFolder(std::string_view name) {
-  static std::once_flag cleanup;
-  std::call_once(cleanup, [] { std::atexit(RemoveMade); });
-  std::string pattern =
-      (fs::temp_directory_path() / ("mistmarket-fuzz-" + std::string(name) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) Broken("cannot make a scratch folder");
-  Made().push_back(pattern);
-  return pattern;
+  static int made = 0;
+  const fs::path temp = fs::temp_directory_path();
+  if (made == 0) RemoveFoldersOfEndedProcesses(temp);
+  const fs::path folder = temp / (kPrefix + std::to_string(getpid()) + "-" +
+                                  std::to_string(made++) + "-" + std::string(name));
+  EmptyFolder(folder);
+  return folder;
 }
 
 void EmptyFolder(const fs::path& path) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// A fresh folder under the system's temporary folder, removed when the process exits normally.
-// Each call makes another one.
+// A fresh folder under the system's temporary folder, named for this process; the first call of
+// a process removes those of processes that have ended. Each call makes another one.
 std::filesystem::path ScratchFolder(std::string_view name);
 
 // An empty folder at path: whatever was there goes.
