@@ -12,7 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/json/JsonString.h"
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 #include "frontend/LocalizationJson.h"
 
 using Json = nlohmann::ordered_json;

@@ -24,7 +24,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/json/JsonNumbers.h"
-#include "engine/resources/JsonText.h"
+#include "engine/json/JsonText.h"
 #include "state/SaveJson.h"
 
 using Json = nlohmann::ordered_json;
