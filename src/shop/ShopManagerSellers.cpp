@@ -126,7 +126,8 @@ void ShopManager::SelectCharacter(GameObject* character) {
   const Load& catalogue = Required(load, "catalogue configured for the shop");
   GameObject& stand = Required(mainMenuCharacter, "seller container behind the counter");
   SaveData& store = CharacterStore();
-  if (GameObject* standing = FirstStandingChild(stand)) scene()->Destroy(standing);
+  // Every figure goes: a hand-edited save may have chosen more than one.
+  while (GameObject* standing = FirstStandingChild(stand)) scene()->Destroy(standing);
 
   for (CharacterSave& entry : store.saveGames.characterSaves) entry.isSelect = false;
   for (CharacterSave& entry : store.saveGames.characterSaves) {

@@ -170,6 +170,19 @@ TEST_F(SellerRosterTest, TheChosenSellerShowsNoButtonAndAnOwnedOneSelectsByTheLa
   EXPECT_EQ(Standing().front()->transform().localScale().x, 389);
 }
 
+// Only a hand-edited save chooses two; after a choice the chosen seller alone stands.
+TEST_F(SellerRosterTest, AChoiceLeavesTheChosenSellerAloneWhenTheSaveChoseTwo) {
+  Open(Owning({{"HeroDescription_Alex", true}, {"HeroDescription_Bryan", true}, {"Zed", false}}));
+  ASSERT_EQ(Standing().size(), 2u);
+  TapCard(2);
+  TapAction();
+  EXPECT_EQ(Chosen(), 1);
+  ASSERT_EQ(Standing().size(), 1u);
+  EXPECT_EQ(Standing().front()->name, "C");
+  Frames(1);
+  EXPECT_EQ(shop()->mainMenuCharacter->transform().childCount(), 1);
+}
+
 TEST_F(SellerRosterTest, ClosingThePreviewLeavesNoCodeActionsAndTheNextOpensAfresh) {
   ShopManager& manager = Open(AlexChosen());
   TapCard(1);
