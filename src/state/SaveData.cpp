@@ -1,5 +1,7 @@
 #include "state/SaveData.h"
 
+#include <cerrno>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,17 @@ static SaveFileRead ReadSaveFile(const fs::path& path) {
     result.outcome = FileRead::Unreadable;
   }
   return result;
+}
+
+// The save state of one data folder for the whole run: the record whose save failed (until one
+// works), and the notice for the player.
+struct SaveRun {
+  std::optional<SaveGame> unsaved;
+  SaveData::NoticeState notice;
+};
+static SaveRun& RunOf(const fs::path& file) {
+  static std::map<std::string, SaveRun> runs;
+  return runs[file.string()];
 }
 
 static bool Exists(const fs::path& path) {
@@ -78,13 +91,32 @@ bool SaveData::Save() {
       scene()->log().Warning(warning);
     }
   }
+  SaveRun& run = RunOf(file);
+  int errorNumber = 0;
   if (const std::optional<std::string> error =
-          WriteFileAtomically(file, std::string_view(text_.data(), length))) {
+          WriteFileAtomically(file, std::string_view(text_.data(), length), &errorNumber)) {
     scene()->log().Error("cannot save the game to " + Quoted(file) + ": " + *error);
+    if (!run.unsaved) {
+      run.notice = {errorNumber == ENOSPC ? Notice::DiskFull : Notice::NotSaved, 0};
+    }
+    run.unsaved = saveGames;
     return false;
   }
   fileUnreadable_ = false;
+  if (run.unsaved) {
+    run.unsaved.reset();
+    run.notice = {Notice::Saved, 0};
+  }
   return true;
+}
+
+SaveData::NoticeState* SaveData::notice() {
+  // Asked every frame: found once (a map's entries stay where they are).
+  if (!notice_) {
+    const fs::path file = filePath();
+    if (!file.empty()) notice_ = &RunOf(file).notice;
+  }
+  return notice_;
 }
 
 // Writes the backup's bytes as the file: the recovered game is on disk at once, so that a game
@@ -106,6 +138,14 @@ bool SaveData::Load() {
     return false;
   }
   Log& log = scene()->log();
+  if (const SaveRun& run = RunOf(file); run.unsaved) {
+    // Newer than the file: an earlier scene's save of it failed.
+    saveGames = *run.unsaved;
+    log.Warning("the game goes on with the record that " + Quoted(file) +
+                " could not be saved with; saving it again");
+    Save();
+    return true;
+  }
   const fs::path backup = backupPath();
   SaveFileRead current = ReadSaveFile(file);
   if (current.outcome == FileRead::Read) {
@@ -186,12 +226,12 @@ void SaveData::Awake() {
   Prefs* prefs = scene()->platform().prefs;
   if (!prefs) throw std::runtime_error("SaveData needs the stored-preferences store");
   RemoveStaleTemporaryFiles();
-  if (prefs->HasKey(kPrefsKey)) {
+  const fs::path file = filePath();
+  if (prefs->HasKey(kPrefsKey) || (!file.empty() && RunOf(file).unsaved)) {
     Load();
     return;
   }
   prefs->SetInt(kPrefsKey, 1);
-  const fs::path file = filePath();
   if (!file.empty() && (Exists(file) || Exists(backupPath()))) {
     // The marker went missing (say, the prefs file was lost) but the game's file or its backup
     // is there: writing the starting record would throw the player's game away.

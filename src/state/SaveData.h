@@ -44,8 +44,21 @@ class SaveData : public ComponentOf<SaveData> {
   SaveGame startingRecord;
 
   // Writes saveGames to the file. A failure is logged and returns false: the caller then stops
-  // the rest of its operation.
+  // the rest of its operation. While saves fail, the game goes on with the record in memory: the
+  // last one not written is kept for the rest of the run, and the next scene's store loads it in
+  // place of the older file and writes it with the first save that works.
   bool Save();
+
+  // What the player is told about saving (the save notice shows it): the first save that fails
+  // after one that worked, and the first that works after a failure. One for the whole run, as
+  // the data folder is; shownSeconds is how long it has stood on screen.
+  enum class Notice { None, DiskFull, NotSaved, Saved };
+  struct NoticeState {
+    Notice notice = Notice::None;
+    float shownSeconds = 0;
+  };
+  // Null when the scene has no persistent data folder.
+  NoticeState* notice();
   // Reads the file into saveGames; if it is missing or unreadable, the backup (written as the
   // file). If neither reads, saveGames stays as it is (at set-up, the starting record) and false
   // is returned. Every file involved is named in the log.
@@ -69,6 +82,7 @@ class SaveData : public ComponentOf<SaveData> {
   // The file on disk was found unreadable and could not be kept aside: the next save must not
   // make it the backup.
   bool fileUnreadable_ = false;
+  NoticeState* notice_ = nullptr;  // this folder's, once asked
   // The file text of the last save (WriteSaveGameJson), kept so the next save reuses its memory.
   std::string text_;
 };

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,46 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "state/FaultyFiles.h"
 #include "state/SampleSaves.h"
 #include "state/SaveStoreFixture.h"
 
 namespace fs = std::filesystem;
-
-// A file layer that kills its process at the n-th call that changes a folder or makes a write
-// last (link, rename, unlink, fsync), before the call. Calls through unchanged when not armed
-// (the rest of the test program runs through it too). Only a forked child arms it.
-static int gKillAtCall = 0;
-static int gCalls = 0;
-
-static void CountAndMaybeDie() {
-  if (gKillAtCall != 0 && ++gCalls == gKillAtCall) ::kill(::getpid(), SIGKILL);
-}
-
-template <typename F>
-static F Real(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
-}
-
-extern "C" int link(const char* from, const char* to) noexcept {
-  CountAndMaybeDie();
-  static const auto real = Real<int (*)(const char*, const char*)>("link");
-  return real(from, to);
-}
-extern "C" int rename(const char* from, const char* to) noexcept {
-  CountAndMaybeDie();
-  static const auto real = Real<int (*)(const char*, const char*)>("rename");
-  return real(from, to);
-}
-extern "C" int unlink(const char* path) noexcept {
-  CountAndMaybeDie();
-  static const auto real = Real<int (*)(const char*)>("unlink");
-  return real(path);
-}
-extern "C" int fsync(int fd) {
-  CountAndMaybeDie();
-  static const auto real = Real<int (*)(int)>("fsync");
-  return real(fd);
-}
 
 static SaveGame WithMoney(std::int32_t money) {
   SaveGame g = Played();
@@ -77,9 +41,9 @@ TEST_F(SaveStoreFixture, ARecoveryKilledAtAnyStepLosesNothing) {
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
-        gKillAtCall = step;
+        FaultyFiles::killBeforeCall = step;
         SaveData* store = StartScene();
-        gKillAtCall = 0;
+        FaultyFiles::killBeforeCall = 0;
         ::_exit(store->saveGames == WithMoney(10) ? 0 : 1);
       }
       int status = 0;

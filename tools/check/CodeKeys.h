@@ -8,9 +8,13 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 2> kCodeKeys{{
+inline constexpr std::array<CodeKey, 5> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
     {"SelectSeller_Button", "the seller preview's select button"},
+    // The save notice: a save failed (the disk full, or another cause), and one worked again.
+    {"SaveNotice_DiskFull", "the save notice"},
+    {"SaveNotice_NotSaved", "the save notice"},
+    {"SaveNotice_Saved", "the save notice"},
 }};
