@@ -1,0 +1,21 @@
+#include "engine/resources/ContentLimits.h"
+
+std::string RangeFault(long long value, ContentRange range, std::string_view field) {
+  if (value >= range.first && value <= range.last) return {};
+  return std::string(field) + " is " + std::to_string(value) + ", not " +
+         std::to_string(range.first) + " to " + std::to_string(range.last);
+}
+
+std::string NameFault(std::string_view value, std::string_view field) {
+  if (value.size() <= kMaxContentNameBytes) return {};
+  return std::string(field) + " is " + std::to_string(value.size()) + " bytes long, more than " +
+         std::to_string(kMaxContentNameBytes) + ": \"" + CutForLog(value) + "\"";
+}
+
+std::string CutForLog(std::string_view value, std::size_t keep) {
+  if (value.size() <= keep) return std::string(value);
+  // Not inside a UTF-8 sequence: back up over continuation bytes.
+  std::size_t end = keep;
+  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+  return std::string(value.substr(0, end)) + "...";
+}
