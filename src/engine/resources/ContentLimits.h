@@ -24,5 +24,9 @@ struct ContentRange {
 std::string RangeFault(long long value, ContentRange range, std::string_view field);
 // "FIELD is N bytes long, more than 64: "BEGINNING..."", or empty.
 std::string NameFault(std::string_view value, std::string_view field);
+// What stands at path when it is not a regular file of its own ("a symbolic link", "a folder",
+// "a pipe", ...); empty for a regular file or nothing at all. Links are not followed.
+std::string NotARegularFile(const std::string& path);
+
 // A value as a log line shows it: its first bytes, "..." when cut.
 std::string CutForLog(std::string_view value, std::size_t keep = 40);
