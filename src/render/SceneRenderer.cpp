@@ -336,9 +336,7 @@ void SceneRenderer::AddSprites() {
 }
 
 void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProjection) {
-  // Grouped by mesh for fewer binds, by the mesh's GL name, given in the order meshes are made:
-  // the order decides which of two coplanar faces shows, and the handles' addresses, which differ
-  // from run to run with the process's memory layout, made pictures differ too.
+  // By GL name (creation order), not address: the order picks which coplanar face shows.
   std::sort(opaque_.begin(), opaque_.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.mesh->vao < b.mesh->vao; });
   std::sort(transparent_.begin(), transparent_.end(),
