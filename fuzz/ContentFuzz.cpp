@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "events/EventManager.h"
 #include "scenes/Scenes.h"

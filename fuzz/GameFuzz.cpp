@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/host/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
 // About 12 s of scene time: the shop, its cards, the 3D view, an organization, a seller, the

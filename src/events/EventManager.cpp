@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/DestroyEventInfo.h"
+#include "events/EventFaults.h"
 #include "frontend/LocalizationManager.h"
 #include "state/Load.h"
 #include "state/ProductInformation.h"
@@ -63,7 +64,11 @@ void EventManager::LoadEvents() {
   allLiquids = &catalogue().liquidsResources;
   for (EventItem& item :
        LoadDataAssets<EventItem>(scene()->platform(), "Scriptables/Events", scene()->log())) {
-    eventItem.push_back(std::move(item));
+    const std::vector<std::string> faults = EventFaults(item);
+    for (const std::string& fault : faults) {
+      scene()->log().Error("Scriptables/Events/" + item.name + ".json: " + fault + "; left out");
+    }
+    if (faults.empty()) eventItem.push_back(std::move(item));
   }
 }
 

@@ -52,18 +52,14 @@ class LocalizationReader {
     }
     bool ok = true;
     do {
-      if (in_.Peek() != '"') return in_.Syntax("expected a member name");
       std::string_view name;
-      if (!in_.String(in_.keyBuffer(), &name)) return false;
-      if (in_.Peek() != ':') return in_.Syntax("expected ':'");
-      in_.Take();
+      if (!in_.MemberName(in_.keyBuffer(), name)) return false;
       if (!member(name)) return false;
     } while (in_.Next('}', ok));
     return ok;
   }
 
   bool Items() {
-    // A later "items" replaces an earlier one, as it would in a parsed document.
     itemsSeen_ = true;
     itemsError_.clear();
     data.items.clear();

@@ -6,10 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileKeeping.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/resources/ContentLimits.h"
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationJson.h"
 
@@ -47,7 +49,17 @@ void LocalizationManager::Awake() {
     prefs.SetString(kLanguagePref, code);
   }
   currentLanguage = prefs.GetString(kLanguagePref);
-  LoadLocalizedText(currentLanguage);
+  static const std::string kFallback = "en_US";
+  try {
+    LoadLocalizedText(currentLanguage);
+  } catch (const std::runtime_error& e) {
+    // A table that cannot be read (a pipe or a link in its place, a broken file) keeps the table
+    // loaded before; with none yet, English stands in rather than no text at all. Without English
+    // the set-up fails.
+    if (localizedText || currentLanguage == kFallback) throw;
+    scene()->log().Error(std::string(e.what()) + "; using " + kFallback);
+    LoadLocalizedText(kFallback);
+  }
 }
 
 void LocalizationManager::LoadLocalizedText(const std::string& langName) {
@@ -61,10 +73,15 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
   if (!platform.folders) throw std::runtime_error("no asset folder");
   const std::filesystem::path path =
       platform.folders->assetsPath / "Languages" / (langName + ".json");
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) throw std::runtime_error("Cannot read language file " + path.string());
+  // Only a regular file of a bounded size: a pipe would hang the start, a link to a device fill
+  // the memory.
+  const FileRead file = ReadRegularFile(path, kMaxContentFileBytes);
+  if (file.outcome != FileRead::Read) {
+    throw std::runtime_error("Cannot read language file " + path.string() +
+                             (file.reason.empty() ? std::string() : ": " + file.reason));
+  }
 
-  LocalizationData data = ParseLocalizationData(*text, path.string());
+  LocalizationData data = ParseLocalizationData(file.text, path.string());
   Table table;
   table.reserve(data.items.size());
   for (LocalizationItem& item : data.items) {

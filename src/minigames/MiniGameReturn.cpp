@@ -10,14 +10,15 @@ bool MiniGameReturn::CheckAds(Component& from, SaveData& data, GameObject& adsVi
                               const std::string& nameScene) {
   std::int32_t& counter = data.saveGames.amountAdsCheck;
   // A counter above the limit (an edited file) shows the advert; a negative one only counts up.
+  // A save that fails does not stop the press: the store keeps the record for the next scene.
   if (counter > kScenesBetweenAdverts - 1) {
     counter = 0;
-    if (!data.Save()) return false;
+    data.Save();
     adsView.SetActive(true);
     return false;
   }
   ++counter;
-  if (!data.Save()) return false;
+  data.Save();
   return from.scene()->engine().LoadScene(nameScene);
 }
 

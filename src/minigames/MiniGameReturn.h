@@ -16,7 +16,8 @@ struct MiniGameReturn {
   // instead and starts the count again. The counter is saved before the scene changes, so it
   // survives a restart of the game, and so do the results of the game just played.
   // Returns true when the scene change was asked for. A save that fails is logged by the store
-  // and stops the press: the player stays on the result screen and can press again.
+  // and told to the player, and the press goes through: the store carries the record, counter
+  // and results, into the next scene, which writes it with the first save that works.
   static bool CheckAds(Component& from, SaveData& data, GameObject& adsView,
                        const std::string& nameScene);
 

@@ -67,8 +67,9 @@ void SceneRenderer::AddSprites() {
 }
 
 void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProjection) {
+  // By GL name (creation order), not address: the order picks which coplanar face shows.
   std::sort(opaque_.begin(), opaque_.end(),
-            [](const MeshDraw& a, const MeshDraw& b) { return a.mesh < b.mesh; });
+            [](const MeshDraw& a, const MeshDraw& b) { return a.mesh->vao < b.mesh->vao; });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
   SetLitFrame(viewProjection, camera.transform().position(), true);

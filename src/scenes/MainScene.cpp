@@ -17,6 +17,7 @@
 #include "scenes/MenuBuilding.h"
 #include "scenes/NewGame.h"
 #include "scenes/RoomBuilding.h"
+#include "scenes/SaveNoticeBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SellerStandBuilding.h"
 #include "scenes/ShopBuilding.h"
@@ -114,6 +115,8 @@ void BuildMainScene(Scene& scene) {
     shelf->settingPanel = menuPanels.setting;
     shelf->playModePanel = menuPanels.playMode;
   }
+
+  BuildSaveNotice(scene, store);
 
   auto* sales = scene.CreateObject("Sales")->AddComponent<StateOfBuy>();
   sales->data = store;

@@ -12,6 +12,7 @@
 #include "frontend/LocalizationManager.h"
 #include "scenes/AdvertBuilding.h"
 #include "scenes/NewGame.h"
+#include "scenes/SaveNoticeBuilding.h"
 #include "scenes/SceneBuilding.h"
 #include "state/SaveData.h"
 
@@ -48,6 +49,8 @@ MiniGameFrame BuildMiniGameFrame(Scene& scene, ADS_TYPE adsType, Vector2 cameraC
 
   frame.canvas = scene.CreateObject("Canvas");
   frame.canvas->AddComponent<Canvas>();
+
+  BuildSaveNotice(scene, frame.store);
 
   const AdvertObjects adverts = AddAdvertObjects(scene, adsType);
   frame.adsView = adverts.countdownView;

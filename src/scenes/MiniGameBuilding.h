@@ -20,7 +20,7 @@ class Text;
 //   screen (100 pixels a unit, y up), centred on cameraCentre;
 // - "Audio/Music", whose own source plays the mini-game's loop (not on awake: the game starts
 //   it), and "Audio/Sound", under which AddEffect puts the effects;
-// - "Canvas", the UI over the game;
+// - "Canvas", the UI over the game, and "SaveNoticeCanvas" over it (BuildSaveNotice);
 // - the advert object, its rewarded wrapper paying out as adsType, and the countdown view
 //   "AdvertCanvas/AdsView", hidden: the return rule shows it.
 // The game's manager takes store, music, sound and adsView; the scene binds the result screens'

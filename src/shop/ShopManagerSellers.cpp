@@ -1,14 +1,17 @@
 // The seller page of the shop: a card per seller, the preview with its one action button (buy,
 // select, or hidden for the chosen seller), and the choice of the seller behind the counter.
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
 #include "sellers/CharacterInfo.h"
+#include "sellers/SellerFaults.h"
 #include "sellers/SellerPlacement.h"
 #include "shop/ShopManager.h"
 #include "state/Load.h"
@@ -53,6 +56,12 @@ void ShopManager::CharacteGenerate() {
   GameObject& panel = Required(characterPanel, "seller card container");
   for (GameObject* model : catalogue.charactersGameObject) {
     const CharacterInfo& info = InfoOf(Required(model, "seller model"));
+    // A seller at fault (a price out of range, say) gets no card: it cannot be bought.
+    const std::vector<std::string> faults = SellerFaults(info);
+    for (const std::string& fault : faults) {
+      scene()->log().Error("Resources/Skins/" + model->name + ".json: " + fault + "; left out");
+    }
+    if (!faults.empty()) continue;
     GameObject* copy = scene()->Instantiate(cardTemplate, {0, 0, 0}, QuaternionIdentity(), &panel);
     copy->transform().SetLocalScale(
         {kCharacterCardScale, kCharacterCardScale, kCharacterCardScale});
@@ -126,7 +135,8 @@ void ShopManager::SelectCharacter(GameObject* character) {
   const Load& catalogue = Required(load, "catalogue configured for the shop");
   GameObject& stand = Required(mainMenuCharacter, "seller container behind the counter");
   SaveData& store = CharacterStore();
-  if (GameObject* standing = FirstStandingChild(stand)) scene()->Destroy(standing);
+  // Every figure goes: a hand-edited save may have chosen more than one.
+  while (GameObject* standing = FirstStandingChild(stand)) scene()->Destroy(standing);
 
   for (CharacterSave& entry : store.saveGames.characterSaves) entry.isSelect = false;
   for (CharacterSave& entry : store.saveGames.characterSaves) {

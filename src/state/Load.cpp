@@ -6,7 +6,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/ComponentTree.h"
+#include "engine/resources/ContentLimits.h"
 #include "organizations/OrganizationAssets.h"
+#include "state/ProductFaults.h"
+#include "state/ProductInformation.h"
 #include "state/SaveData.h"
 
 void Load::Reflect(FieldVisitor& v) {
@@ -48,6 +51,18 @@ std::vector<Ref<GameObject>> Load::LoadModels(const char* folder) {
 void Load::AddProducts(const std::vector<Ref<GameObject>>& models,
                        std::vector<std::string>& names) {
   for (GameObject* model : models) {
+    const auto* product = model->GetComponent<ProductInformation>();
+    if (!product) {
+      scene()->log().Error("catalogue: the product model \"" + CutForLog(model->name) +
+                           "\" has no ProductInformation; left out");
+      continue;
+    }
+    const std::vector<std::string> faults = ProductFaults(*product, model->name);
+    for (const std::string& fault : faults) {
+      scene()->log().Error("catalogue: the product model \"" + CutForLog(model->name) +
+                           "\": " + fault + "; left out");
+    }
+    if (!faults.empty()) continue;
     // One map serves both folders, so a name may stand for one product only.
     if (!resourcesItems.emplace(model->name, model).second) {
       scene()->log().Error("catalogue: a second product model named \"" + model->name +

@@ -186,11 +186,8 @@ static bool ReadValue(JsonReader& in, T& value) {
     }
     bool ok = true;
     do {
-      if (in.Peek() != '"') return in.Syntax("expected a member name");
       std::string_view key;
-      if (!in.String(in.keyBuffer(), &key)) return false;
-      if (in.Peek() != ':') return in.Syntax("expected ':'");
-      in.Take();
+      if (!in.MemberName(in.keyBuffer(), key)) return false;
       SaveMemberReader reader(in, key);
       T::Members(value, reader);
       if (reader.failed()) return false;

@@ -173,10 +173,11 @@ TEST_F(EventsFixture, AcceptingShowsOnePopupPerChangedNumberMoneyFirst) {
 }
 
 TEST_F(EventsFixture, MoneyAndReputationStopAtTheirLimitsInsteadOfWrapping) {
-  Event("Deal", 2, false, 2147483647, -2147483647 - 1);
+  // Content keeps to its ranges; a record near the limits (a long game, an edited file) does not.
+  Event("Deal", 2, false, 100000, -100000);
   SaveGame start;
-  start.money = 10;
-  start.rutation = -10;
+  start.money = 2147483647 - 10;
+  start.rutation = -2147483647 + 9;
   EventManager& events = Offered(start);
   events._acceptButton->onClick.Invoke();
   EXPECT_EQ(record().money, 2147483647);
@@ -204,4 +205,20 @@ TEST_F(EventsFixture, AnOfferWhoseTextIsMissingClosesAndTheNextOneStillComes) {
   events.eventItem[0].key = "Deal";
   Seconds(30.05);
   EXPECT_TRUE(events._panelEvent->activeSelf());
+}
+
+// Events out of their ranges are left out with a log line naming file and field.
+TEST_F(EventsFixture, EventsOutOfRangeAreLeftOut) {
+  Event("Fine", 2, false, 100000, -100000, -5, 5);
+  Event("Odd", 3, false, 10, 0);
+  Event("Windfall", 2, false, -2147483647 - 1, 0);
+  Event("Fame", 2, false, 0, 0, 0, 100001);
+  EventManager& events = StartEvents({});
+  Frames(1);
+  ASSERT_EQ(events.eventItem.size(), 1u);
+  EXPECT_EQ(events.eventItem[0].name, "Fine");
+  EXPECT_TRUE(log.Contains("Events/Odd.json: type is 3, not 0 to 2; left out"));
+  EXPECT_TRUE(
+      log.Contains("Events/Windfall.json: countMoney is -2147483648, not -100000 to 100000"));
+  EXPECT_TRUE(log.Contains("Events/Fame.json: cancelRutation is 100001"));
 }

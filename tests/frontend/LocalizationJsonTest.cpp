@@ -22,9 +22,6 @@ TEST(LocalizationJson, ReadsEntriesInFileOrderAndIgnoresOtherMembers) {
        "A=1;"},
       {"\xEF\xBB\xBF{\"items\":[{\"key\":\"A\",\"value\":\"\xC3\xA4\"}]}", "A=\xC3\xA4;"},
       {R"({"items":[{"key":"A","value":"\u041c\n"}]})", "A=\xD0\x9C\n;"},
-      // As in a parsed document, the last of two same-named members holds.
-      {R"({"items":[{"key":"A","value":"1","value":"2"}]})", "A=2;"},
-      {R"({"items":5,"items":[{"key":"B","value":"2"}]})", "B=2;"},
   };
   for (const auto& [text, entries] : cases) {
     try {

@@ -5,6 +5,7 @@
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationFixture.h"
 #include "frontend/LocalizationManager.h"
+#include "support/InChild.h"
 
 TEST(LanguageCodes, DeviceLanguageMapsToATableOrEnglish) {
   const std::pair<const char*, const char*> cases[] = {
@@ -149,6 +150,29 @@ TEST_F(LocalizationManagerTest, AFailedLoadChangesNothing) {
   }
 }
 
+// A table that is a pipe or a link to an endless device is refused at once, not read for ever;
+// at a start, English stands in with a log line.
+TEST_F(LocalizationManagerTest, OnlyARegularTableOfBoundedSizeIsRead) {
+  const std::filesystem::path tables = root / "assets" / "Languages";
+  std::filesystem::remove(tables / "ru_RU.json");
+  ASSERT_EQ(::mkfifo((tables / "ru_RU.json").c_str(), 0644), 0);
+  std::filesystem::remove(tables / "de_DE.json");
+  std::filesystem::create_symlink("/dev/zero", tables / "de_DE.json");
+  for (const char* code : {"ru_RU", "de_DE"}) {
+    SCOPED_TRACE(code);
+    const int status = ExitStatusInChild(
+        [&] {
+          prefs.SetString("Language", code);
+          log.TakeNew();
+          Scene& s = LoadWithManager([](Scene& sc) { AddLabel(sc, "ShopLabel", "Shop"); });
+          if (TextOf(s, "ShopLabel") != "Shop") return 1;
+          return log.Contains(std::string(code) + ".json") && log.Contains("using en_US") ? 0 : 2;
+        },
+        std::chrono::seconds(20));
+    EXPECT_EQ(status, 0);
+  }
+}
+
 // An edited prefs file must not blank every label, the language panel's included.
 TEST_F(LocalizationManagerTest, AStoredCodeOfNoLanguageFallsBackToTheDevice) {
   const std::function<void(Prefs&)> stored[] = {
@@ -172,12 +196,14 @@ TEST_F(LocalizationManagerTest, AStoredCodeOfNoLanguageFallsBackToTheDevice) {
 }
 
 TEST_F(LocalizationManagerTest, ReadyOnlyAfterALoadAndThenForTheProcess) {
-  // A language of the game whose table is missing fails the set-up.
+  // A language of the game whose table is missing fails the set-up when English is missing too.
+  std::filesystem::rename(root / "assets/Languages/en_US.json", root / "assets/en_US.json");
   prefs.SetString("Language", "it_IT");
   LoadWithManager({}, "Broken");
   EXPECT_TRUE(
       log.Contains("LocalizationManager.Awake on \"LocalizationManager\": Cannot read language"));
   EXPECT_FALSE(LocalizationManager::IsReady());
+  std::filesystem::rename(root / "assets/en_US.json", root / "assets/Languages/en_US.json");
 
   prefs.SetString("Language", "ru_RU");
   LoadWithManager({}, "Main");

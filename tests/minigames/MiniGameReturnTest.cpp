@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "minigames/MiniGameReturn.h"
+#include "state/FaultyFiles.h"
 #include "state/SaveStoreFixture.h"
 
 // The return rule of the mini-games, on a real store and scene changes of the engine.
@@ -54,6 +57,25 @@ TEST_F(MiniGameReturnTest, TheCounterIsReadFromTheFileAndOddValuesAreSafe) {
     EXPECT_EQ(engine->scene()->FindObjectOfType<SaveData>()->saveGames.amountAdsCheck, c.after)
         << c.saved;
   }
+}
+
+// A full disk does not trap the player on the result screen: each press goes through, the counter
+// goes on in memory from scene to scene, and the first save that works writes it.
+TEST_F(MiniGameReturnTest, PressesGoThroughWhileSavesFailAndTheCounterIsWrittenLater) {
+  StartScene();
+  FaultyFiles::failSyncWith = ENOSPC;
+  for (int press = 1; press <= 3; ++press) {
+    SaveData* store = engine->scene()->FindObjectOfType<SaveData>();
+    GameObject* view = engine->scene()->CreateObject("AdsView");
+    EXPECT_TRUE(Press(*store, *view)) << "press " << press;
+    EXPECT_EQ(engine->scene()->FindObjectOfType<SaveData>()->saveGames.amountAdsCheck, press);
+  }
+  EXPECT_EQ(Parse(File())->amountAdsCheck, 0);
+  FaultyFiles::failSyncWith = 0;
+  SaveData* store = engine->scene()->FindObjectOfType<SaveData>();
+  GameObject* view = engine->scene()->CreateObject("AdsView");
+  EXPECT_TRUE(Press(*store, *view));
+  EXPECT_EQ(Parse(File())->amountAdsCheck, 4);
 }
 
 TEST(MiniGameSoundSwitches, HideTheHoldersOfSwitchedOffSound) {

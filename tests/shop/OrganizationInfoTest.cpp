@@ -109,14 +109,41 @@ TEST_F(OrganizationFixture, EachTaskRowShowsItsProgressAndWhetherItIsMet) {
   }
 }
 
-TEST_F(OrganizationFixture, AnUnknownTaskTypeKeepsTheTemplatesRowAndBlocksTheContract) {
-  Task("T", 99, 1);
-  WriteOrganization("Guild", {"T"});
-  Open({});
-  OrganizationCard().OpenPanel();
-  EXPECT_EQ(Row(0).amountText->text, "template");
-  EXPECT_EQ(Row(0).icon->sprite, "blank");
-  EXPECT_FALSE(ContractObject()->activeSelf());
+// A task or an organization out of its ranges is left out with a log line naming file and field;
+// an organization naming a task left out goes too. Each of these once reached the game.
+TEST_F(OrganizationFixture, TasksAndOrganizationsOutOfRangeAreLeftOutAndLogged) {
+  struct Case {
+    int type;
+    int amount;
+    int typeOrganization;
+    const char* logged;  // empty: loaded
+  };
+  const Case cases[] = {
+      {99, 1, 0, "Tasks/T.json: taskType is 99, not 0 to 13; left out"},
+      {12, -2147483647 - 1, 0, "Tasks/T.json: amount is -2147483648, not 0 to 1000000; left out"},
+      {12, 1000001, 0, "Tasks/T.json: amount is 1000001, not 0 to 1000000"},
+      {12, 5, 7, "Organizations/Guild.json: typeOrganization is 7, not 0 to 1; left out"},
+      {12, 1000000, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    log.TakeNew();
+    Task("T", c.type, c.amount);
+    WriteOrganization("Guild", {"T"});
+    std::string text = R"({"key":"Guild_Description","typeOrganization":)" +
+                       std::to_string(c.typeOrganization) +
+                       R"(,"organizationPanel":"card_Guild","logo":"logo_Guild",)"
+                       R"("taskOrganizations":["T"]})";
+    Write("Resources/Scriptables/Organizations/Guild.json", text);
+    Open({});
+    const bool loaded = *c.logged == '\0';
+    EXPECT_EQ(shop()->parentLiquidsOrg->transform().childCount() +
+                  shop()->parentVapesOrg->transform().childCount(),
+              loaded ? 1 : 0);
+    if (!loaded) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
+  }
 }
 
 TEST_F(OrganizationFixture, OpeningFillsTheViewFromTheOrganization) {

@@ -169,6 +169,29 @@ TEST_F(SellerRosterTest, TheChosenSellerShowsNoButtonAndAnOwnedOneSelectsByTheLa
   EXPECT_EQ(Standing().front()->transform().localScale().x, 389);
 }
 
+// Only a hand-edited save chooses two; after a choice the chosen seller alone stands.
+TEST_F(SellerRosterTest, AChoiceLeavesTheChosenSellerAloneWhenTheSaveChoseTwo) {
+  Open(Owning({{"HeroDescription_Alex", true}, {"HeroDescription_Bryan", true}, {"Zed", false}}));
+  ASSERT_EQ(Standing().size(), 2u);
+  TapCard(2);
+  TapAction();
+  EXPECT_EQ(Chosen(), 1);
+  ASSERT_EQ(Standing().size(), 1u);
+  EXPECT_EQ(Standing().front()->name, "C");
+  Frames(1);
+  EXPECT_EQ(shop()->mainMenuCharacter->transform().childCount(), 1);
+}
+
+// A seller whose price is out of range gets no card (it once paid the player on buying).
+TEST_F(SellerRosterTest, ASellerPricedOutOfRangeGetsNoCard) {
+  Seller("B", "HeroDescription_Bryan", -2147483647 - 1);
+  Seller("C", "Zed", 1000001);
+  Open(AlexChosen(500));
+  EXPECT_EQ(shop()->characterPanel->transform().childCount(), 1);
+  EXPECT_TRUE(log.Contains("Skins/B.json: CharacterInfo.amount is -2147483648, not 0 to 1000000"));
+  EXPECT_TRUE(log.Contains("Skins/C.json: CharacterInfo.amount is 1000001"));
+}
+
 TEST_F(SellerRosterTest, ClosingThePreviewLeavesNoCodeActionsAndTheNextOpensAfresh) {
   ShopManager& manager = Open(AlexChosen());
   TapCard(1);

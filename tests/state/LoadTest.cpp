@@ -100,5 +100,34 @@ TEST_F(CatalogueFixture, OrganizationsTakeTheirAssetNameAndShareTheTasksTheyName
   ASSERT_EQ(house.taskOrganizations.size(), 1u);
   EXPECT_EQ(house.taskOrganizations[0], guild.taskOrganizations[0]);
   EXPECT_TRUE(log.Contains("Broken.json"));
-  EXPECT_TRUE(log.Contains("Lost.json: no task \"Gone\""));
+  EXPECT_TRUE(log.Contains("Lost.json: no usable task \"Gone\""));
+}
+
+// A product model out of its ranges, or with an overlong name, is left out of the catalogue with a
+// log line naming the model and the field; each of these once paid the player or swelled the save.
+TEST_F(CatalogueFixture, ProductModelsOutOfRangeAreLeftOut) {
+  const auto model = [](const std::string& name, const std::string& information) {
+    return R"({"name":")" + name + R"(","components":[{"type":"ProductInformation",)" +
+           information +
+           R"(}],"children":[{"name":"Select",)"
+           R"("components":[{"type":"SelectItemOnMain"},{"type":"BoxCollider"}]}]})";
+  };
+  Write("Resources/Liquids/Cheap.json", model("Cheap", R"("amountForBuy":-2147483648)"));
+  Write("Resources/Liquids/Rich.json", model("Rich", R"("amountForSale":1000001)"));
+  Write("Resources/Liquids/Odd.json", model("Odd", R"("whatIsIt":7)"));
+  Write("Resources/Liquids/Long.json", model(std::string(100000, 'x'), R"("amountForBuy":5)"));
+  Write("Resources/Liquids/Fine.json", model("Fine", R"("amountForBuy":1000000,"whatIsIt":1)"));
+  ::Load& catalogue = Start({});
+  for (const char* gone : {"Cheap", "Rich", "Odd"}) {
+    EXPECT_FALSE(catalogue.resourcesItems.contains(gone)) << gone;
+  }
+  EXPECT_TRUE(catalogue.resourcesItems.contains("Fine"));
+  EXPECT_EQ(catalogue.resourcesItems.size(), 6u) << "A to D, V and Fine";
+  EXPECT_TRUE(
+      log.Contains("\"Cheap\": ProductInformation.amountForBuy is -2147483648, not 0 to "
+                   "1000000; left out"));
+  EXPECT_TRUE(log.Contains("ProductInformation.amountForSale is 1000001"));
+  EXPECT_TRUE(log.Contains("ProductInformation.whatIsIt is 7, not 0 to 1"));
+  EXPECT_TRUE(log.Contains("the product's name is 100000 bytes long, more than 64"));
+  for (const std::string& line : log.lines()) EXPECT_LT(line.size(), 300u) << "long values cut";
 }

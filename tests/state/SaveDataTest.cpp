@@ -78,21 +78,30 @@ TEST_F(SaveDataTest, SecondStartLoadsTheRecordSaved) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(SaveDataTest, KeyPresentAndFileDeletedStartsAgainAndTheFirstSaveRecreatesTheFile) {
-  SaveTwice(WithMoney(10), WithMoney(20));
-  fs::remove(File());
+// A recovery cut short (or the file removed alone) leaves the backup without the file: the game
+// is the backup's, never a new one whose second save would replace it.
+TEST_F(SaveDataTest, AStartWithNoFileBesideABackupLoadsTheBackupAndKeepsIt) {
+  for (const bool marker : {true, false}) {
+    SCOPED_TRACE(marker ? "marker stored" : "marker lost too");
+    for (const std::string& name : Names()) fs::remove_all(folder / name);
+    SaveTwice(WithMoney(10), WithMoney(20));
+    fs::remove(File());
+    if (!marker) prefs.DeleteKey(SaveData::kPrefsKey);
+    log.TakeNew();
 
-  SaveGame starting;
-  starting.money = 75;
-  SaveData* store = StartScene(starting);
-  EXPECT_EQ(store->saveGames, starting) << "the backup is not revived for a removed file";
-  EXPECT_TRUE(Logged(File()));
-  EXPECT_FALSE(fs::exists(File())) << "nothing is written until the game saves";
+    SaveGame starting;
+    starting.money = 75;
+    SaveData* store = StartScene(starting);
+    EXPECT_EQ(store->saveGames, WithMoney(10));
+    EXPECT_TRUE(Logged(File()));
+    EXPECT_TRUE(Logged(Backup()));
+    EXPECT_EQ(Text(File()), Text(Backup())) << "the file is written from the backup at once";
 
-  store->saveGames.money = 80;
-  ASSERT_TRUE(store->Save());
-  EXPECT_EQ(Parse(File()), store->saveGames);
-  EXPECT_EQ(Parse(Backup()), WithMoney(10)) << "the old backup stays";
+    store->saveGames.money = 80;
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Parse(File()), store->saveGames);
+    EXPECT_EQ(Parse(Backup()), WithMoney(10)) << "the backup is kept";
+  }
 }
 
 TEST_F(SaveDataTest, UnreadableFileIsKeptAsideAndTheBackupLoaded) {
@@ -237,26 +246,6 @@ TEST_F(SaveDataTest, AGameRecoveredFromTheBackupSurvivesTheNextStart) {
   ASSERT_TRUE(store->Save());
   ASSERT_TRUE(store->Save());
   EXPECT_EQ(Parse(Backup()), recovered);
-}
-
-// A start that finds no file beside a backup says which backup its second save replaces.
-TEST_F(SaveDataTest, ANewGameBesideABackupNamesIt) {
-  for (const bool marker : {true, false}) {
-    SCOPED_TRACE(marker ? "marker stored" : "marker lost too");
-    for (const std::string& name : Names()) fs::remove_all(folder / name);
-    SaveTwice(WithMoney(10), WithMoney(20));
-    fs::remove(File());
-    if (!marker) prefs.DeleteKey(SaveData::kPrefsKey);
-    log.TakeNew();
-    StartScene();
-    bool named = false;
-    for (const std::string& line : log.TakeNew()) {
-      named = named ||
-              line.find("replaces the backup \"" + Backup().string()) != std::string::npos ||
-              line.find("beside the backup \"" + Backup().string()) != std::string::npos;
-    }
-    EXPECT_TRUE(named);
-  }
 }
 
 // A pipe would block the start for ever; a link may lead out of the folder, and a backup made

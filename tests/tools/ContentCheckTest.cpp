@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -239,6 +240,97 @@ static const BrokenCase kBrokenCases[] = {
        table["items"].push_back(table["items"][0]);
        c.Write("Languages/it_IT.json", table);
        return Expected{Rule::DuplicateKey, "Languages/it_IT.json", "\"" + key + "\" twice"};
+     }},
+    {"a money task that pays the player",
+     [](ContentFixture& c) {
+       c.Write("Resources/Scriptables/Tasks/ZzTask.json", {{"amount", -2147483648LL},
+                                                           {"spriteItemOn", "task_money"},
+                                                           {"spriteItemOff", "task_money_met"},
+                                                           {"taskType", 12}});
+       return Expected{Rule::Range, "Resources/Scriptables/Tasks/ZzTask.json",
+                       "amount is -2147483648, not 0 to 1000000"};
+     }},
+    {"a product priced below nothing",
+     [](ContentFixture& c) {
+       Json model = c.Read(c.FirstAsset("Liquids"));
+       ContentFixture::Component(model, "ProductInformation")["amountForBuy"] = -2147483648LL;
+       c.Write("Resources/Liquids/ZzFree.json", model);
+       return Expected{Rule::Range, "Resources/Liquids/ZzFree.json",
+                       "ProductInformation.amountForBuy is -2147483648"};
+     }},
+    {"a product name of 100 kB",
+     [](ContentFixture& c) {
+       Json model = c.Read(c.FirstAsset("Liquids"));
+       model["name"] = std::string(100000, 'n');
+       c.Write("Resources/Liquids/ZzLong.json", model);
+       return Expected{Rule::Range, "Resources/Liquids/ZzLong.json",
+                       "the product's name is 100000 bytes long, more than 64"};
+     }},
+    {"a seller priced below nothing",
+     [](ContentFixture& c) {
+       Json seller = c.Read(c.FirstAsset("Skins"));
+       ContentFixture::Component(seller, "CharacterInfo")["amount"] = -2147483648LL;
+       c.Write("Resources/Skins/ZzFree.json", seller);
+       return Expected{Rule::Range, "Resources/Skins/ZzFree.json",
+                       "CharacterInfo.amount is -2147483648"};
+     }},
+    {"an event beyond a day's trade",
+     [](ContentFixture& c) {
+       Json event = c.Read(c.FirstAsset("Scriptables/Events"));
+       event["cancelMoney"] = 2000000;
+       c.Write("Resources/Scriptables/Events/ZzRich.json", event);
+       return Expected{Rule::Range, "Resources/Scriptables/Events/ZzRich.json",
+                       "cancelMoney is 2000000, not -100000 to 100000"};
+     }},
+    {"a counter figure without its left eye",
+     [](ContentFixture& c) {
+       Json seller = c.Read(c.FirstAsset("MainSckins"));
+       ContentFixture::Component(seller, "CharacterAnimation").erase("leftEye");
+       c.Write("Resources/MainSckins/ZzOneEye.json", seller);
+       return Expected{Rule::Field, "Resources/MainSckins/ZzOneEye.json",
+                       "CharacterAnimation.leftEye names no part"};
+     }},
+    {"a counter figure whose parts are its root",
+     [](ContentFixture& c) {
+       Json seller = c.Read(c.FirstAsset("MainSckins"));
+       for (const char* part : {"body", "leftHand", "rightHand", "head", "leftEye", "rightEye"})
+         ContentFixture::Component(seller, "CharacterAnimation")[part] = "";
+       c.Write("Resources/MainSckins/ZzStill.json", seller);
+       return Expected{Rule::Field, "Resources/MainSckins/ZzStill.json",
+                       "CharacterAnimation.head is the root"};
+     }},
+    {"a pipe in a content folder",
+     [](ContentFixture& c) {
+       ::mkfifo((c.path() / "Resources/Liquids/ZzPipe.json").c_str(), 0644);
+       return Expected{Rule::NotAFile, "Resources/Liquids/ZzPipe.json", "is a pipe"};
+     }},
+    {"a folder named as a content file",
+     [](ContentFixture& c) {
+       fs::create_directory(c.path() / "Resources/Scriptables/Events/ZzFolder.json");
+       return Expected{Rule::NotAFile, "Resources/Scriptables/Events/ZzFolder.json", "a folder"};
+     }},
+    {"a link in a content folder",
+     [](ContentFixture& c) {
+       fs::create_symlink(c.path() / c.FirstAsset("Skins"),
+                          c.path() / "Resources/Skins/ZzLink.json");
+       return Expected{Rule::NotAFile, "Resources/Skins/ZzLink.json", "a symbolic link"};
+     }},
+    {"a pipe as a language table",
+     [](ContentFixture& c) {
+       fs::remove(c.path() / "Languages/uk_UA.json");
+       ::mkfifo((c.path() / "Languages/uk_UA.json").c_str(), 0644);
+       return Expected{Rule::Parse, "Languages/uk_UA.json", "is a pipe"};
+     }},
+    {"a link to an endless device as a language table",
+     [](ContentFixture& c) {
+       fs::remove(c.path() / "Languages/es_ES.json");
+       fs::create_symlink("/dev/zero", c.path() / "Languages/es_ES.json");
+       return Expected{Rule::Parse, "Languages/es_ES.json", "a symbolic link"};
+     }},
+    {"a language key longer than a key may be",
+     [](ContentFixture& c) {
+       c.AddToTable("de_DE", std::string(70, 'k'), "Lang");
+       return Expected{Rule::Range, "Languages/de_DE.json", "items[85].key is 70 bytes long"};
      }},
     {"a key nothing uses",
      [](ContentFixture& c) {

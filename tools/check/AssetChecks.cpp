@@ -12,11 +12,16 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/resources/ComponentTree.h"
 #include "engine/resources/DataAssets.h"
+#include "events/EventFaults.h"
 #include "events/EventItem.h"
 #include "organizations/Organization.h"
+#include "organizations/OrganizationFaults.h"
 #include "scenes/ContentTypes.h"
+#include "sellers/CharacterAnimation.h"
 #include "sellers/CharacterInfo.h"
+#include "sellers/SellerFaults.h"
 #include "shop/SelectItemOnMain.h"
+#include "state/ProductFaults.h"
 #include "state/ProductInformation.h"
 
 using Json = nlohmann::ordered_json;
@@ -55,10 +60,9 @@ class AssetChecker {
     return all;
   }
 
-  void Range(long long value, long long last, const std::string& field, const std::string& file) {
-    if (value < 0 || value > last)
-      Add(Rule::Range, file,
-          field + " is " + std::to_string(value) + ", not 0 to " + std::to_string(last));
+  // The faults the game's loader finds in a record (its ranges and name limits).
+  void Ranges(const std::vector<std::string>& faults, const std::string& file) {
+    for (const std::string& fault : faults) Add(Rule::Range, file, fault);
   }
 
   void UseSprite(const std::string& name, const std::string& file, const std::string& where) {
@@ -111,7 +115,7 @@ class AssetChecker {
         continue;
       }
       Require(asset.json, {"amount", "spriteItemOn", "spriteItemOff", "taskType"}, "", asset.file);
-      Range(static_cast<long long>(task.taskType), 13, "taskType", asset.file);
+      Ranges(TaskFaults(task), asset.file);
       if (asset.json.contains("spriteItemOn"))
         UseSprite(task.spriteItemOn, asset.file, "spriteItemOn");
       if (asset.json.contains("spriteItemOff"))
@@ -135,8 +139,7 @@ class AssetChecker {
       Require(asset.json,
               {"taskOrganizations", "key", "typeOrganization", "organizationPanel", "logo"}, "",
               asset.file);
-      Range(static_cast<long long>(organization.typeOrganization), 1, "typeOrganization",
-            asset.file);
+      Ranges(OrganizationFaults(organization), asset.file);
       if (asset.json.contains("key"))
         uses_.keys.push_back({organization.key, asset.file, "key of organization " + asset.name});
       if (asset.json.contains("organizationPanel"))
@@ -173,7 +176,7 @@ class AssetChecker {
         Require(*entry, {"amountForBuy", "amountForSale", "sprite", "whatIsIt", "nameOrganization"},
                 "ProductInformation.", asset.file);
         const long long what = static_cast<long long>(product->whatIsIt);
-        Range(what, 1, "ProductInformation.whatIsIt", asset.file);
+        Ranges(ProductFaults(*product, model->name), asset.file);
         if (entry->contains("whatIsIt") && product->whatIsIt != kind && what >= 0 && what <= 1)
           Add(Rule::Range, asset.file,
               "ProductInformation.whatIsIt is " + std::to_string(what) + " in the folder " +
@@ -210,12 +213,36 @@ class AssetChecker {
         continue;
       }
       Require(*entry, {"key", "panel", "amount"}, "CharacterInfo.", asset.file);
+      Ranges(SellerFaults(*info), asset.file);
+      if (const auto* animation = model->GetComponent<CharacterAnimation>()) {
+        CheckAnimatedParts(*animation, *model, asset.file);
+      } else if (std::string_view(folder) == "MainSckins") {
+        Add(Rule::Field, asset.file, "lacks the component CharacterAnimation on its root");
+      }
       if (!entry->contains("key")) continue;
       keys.emplace(info->key, asset.file);
       uses_.keys.push_back({info->key, asset.file, "CharacterInfo.key"});
       if (entry->contains("panel")) UseSprite(info->panel, asset.file, "CharacterInfo.panel");
     }
     return keys;
+  }
+
+  // The figure's six animated parts: each must be an object below the root, one of its own.
+  void CheckAnimatedParts(const CharacterAnimation& animation, const GameObject& root,
+                          const std::string& file) {
+    const std::pair<const char*, const GameObject*> parts[] = {
+        {"body", animation.body.get()},           {"leftHand", animation.leftHand.get()},
+        {"rightHand", animation.rightHand.get()}, {"head", animation.head.get()},
+        {"leftEye", animation.leftEye.get()},     {"rightEye", animation.rightEye.get()},
+    };
+    for (const auto& [name, part] : parts) {
+      if (!part) {
+        Add(Rule::Field, file, std::string("CharacterAnimation.") + name + " names no part");
+      } else if (part == &root) {
+        Add(Rule::Field, file,
+            std::string("CharacterAnimation.") + name + " is the root, not a part of the figure");
+      }
+    }
   }
 
   void PairSellers(const std::map<std::string, std::string>& keys,
@@ -242,7 +269,7 @@ class AssetChecker {
       // Without getIt a product deal quietly takes a product.
       if (event.type == TypeEvent::vape || event.type == TypeEvent::liquid)
         Require(asset.json, {"getIt"}, "", asset.file);
-      Range(static_cast<long long>(event.type), 2, "type", asset.file);
+      Ranges(EventFaults(event), asset.file);
       if (asset.json.contains("key"))
         uses_.keys.push_back({event.key, asset.file, "key of event " + asset.name});
     }

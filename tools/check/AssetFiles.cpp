@@ -5,7 +5,8 @@
 #include <system_error>
 
 #include "engine/json/JsonText.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
+#include "engine/resources/ContentLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -17,10 +18,12 @@ std::vector<AssetFile> ReadAssetFolder(const fs::path& assets, std::string_view 
   for (fs::directory_iterator it(assets / shown, error), end; !error && it != end;
        it.increment(error)) {
     const std::string file = it->path().filename().string();
-    std::error_code typeError;
-    if (file.front() == '.' || it->path().extension() != ".json" || file.size() <= 5 ||
-        !it->is_regular_file(typeError))
+    if (file.front() == '.' || it->path().extension() != ".json" || file.size() <= 5) continue;
+    if (const std::string what = NotARegularFile(it->path().string()); !what.empty()) {
+      findings.push_back({Rule::NotAFile, (shown / file).generic_string(),
+                          "is " + what + ", not a regular file: the game passes it over"});
       continue;
+    }
     names.push_back(file);
   }
   std::sort(names.begin(), names.end());
@@ -28,13 +31,13 @@ std::vector<AssetFile> ReadAssetFolder(const fs::path& assets, std::string_view 
   std::vector<AssetFile> files;
   for (const std::string& name : names) {
     const std::string file = (shown / name).generic_string();
-    const std::optional<std::string> text = ReadWholeFile(assets / shown / name);
-    if (!text) {
-      findings.push_back({Rule::Parse, file, "cannot be read"});
+    const FileRead read = ReadRegularFile(assets / shown / name, kMaxContentFileBytes);
+    if (read.outcome != FileRead::Read) {
+      findings.push_back({Rule::Parse, file, "cannot be read: " + read.reason});
       continue;
     }
     std::string reason;
-    std::optional<nlohmann::ordered_json> json = ParseJsonText(*text, &reason);
+    std::optional<nlohmann::ordered_json> json = ParseJsonText(read.text, &reason);
     if (!json) {
       findings.push_back({Rule::Parse, file, "does not parse: " + reason});
       continue;

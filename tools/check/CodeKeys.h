@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 6> kCodeKeys{{
+inline constexpr std::array<CodeKey, 9> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -19,4 +19,8 @@ inline constexpr std::array<CodeKey, 6> kCodeKeys{{
     {"Import", "the settings' import button"},
     {"Import_Refused", "the settings' line for a picked file that is not a save"},
     {"Import_NotWritten", "the settings' line for an import that could not be written"},
+    // The save notice: a save failed (the disk full, or another cause), and one worked again.
+    {"SaveNotice_DiskFull", "the save notice"},
+    {"SaveNotice_NotSaved", "the save notice"},
+    {"SaveNotice_Saved", "the save notice"},
 }};

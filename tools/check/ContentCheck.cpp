@@ -69,7 +69,8 @@ int RunContentCheck(const std::vector<std::string>& args, std::ostream& out, std
 
   bool failed = false;
   for (const Finding& finding : CheckContent(assets)) {
-    const bool warning = warned.count(finding.rule) > 0;
+    // The game passes such an entry over as well, with a warning of its own.
+    const bool warning = warned.count(finding.rule) > 0 || finding.rule == Rule::NotAFile;
     failed = failed || !warning;
     out << (warning ? "warning: " : "error: ") << finding.file << ": " << finding.message << " ["
         << RuleName(finding.rule) << "]\n";

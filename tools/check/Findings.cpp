@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-static constexpr std::array<std::pair<Rule, const char*>, 13> kRuleNames{{
+static constexpr std::array<std::pair<Rule, const char*>, 14> kRuleNames{{
     {Rule::Parse, "parse"},
     {Rule::Field, "field"},
     {Rule::Range, "range"},
@@ -17,6 +17,7 @@ static constexpr std::array<std::pair<Rule, const char*>, 13> kRuleNames{{
     {Rule::DuplicateKey, "duplicate-key"},
     {Rule::UnusedKey, "unused-key"},
     {Rule::Untranslated, "untranslated"},
+    {Rule::NotAFile, "not-a-file"},
 }};
 
 const char* RuleName(Rule rule) {

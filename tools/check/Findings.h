@@ -20,6 +20,7 @@ enum class Rule {
   DuplicateKey,  // a key twice in one table
   UnusedKey,     // a key of a table that nothing uses
   Untranslated,  // a table other than en_US with en_US's text for a key to translate
+  NotAFile,      // an entry of a content folder that is not a regular file; always a warning
 };
 
 const char* RuleName(Rule rule);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engine/json/JsonText.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
+#include "engine/resources/ContentLimits.h"
 #include "frontend/LanguageCodes.h"
 #include "frontend/LocalizationJson.h"
 
@@ -21,10 +22,14 @@ using Untranslated = std::map<std::string, std::set<std::string>>;
 
 static Untranslated ReadUntranslated(const fs::path& assets, Findings& findings) {
   Untranslated declared;
-  const std::optional<std::string> text = ReadWholeFile(assets / kUntranslatedFile);
-  if (!text) return declared;  // nothing declared
+  const FileRead read = ReadRegularFile(assets / kUntranslatedFile, kMaxContentFileBytes);
+  if (read.outcome == FileRead::Missing) return declared;  // nothing declared
+  if (read.outcome != FileRead::Read) {
+    findings.push_back({Rule::Parse, kUntranslatedFile, "cannot be read: " + read.reason});
+    return declared;
+  }
   std::string reason;
-  const std::optional<nlohmann::ordered_json> json = ParseJsonText(*text, &reason);
+  const std::optional<nlohmann::ordered_json> json = ParseJsonText(read.text, &reason);
   if (!json || !json->is_object()) {
     findings.push_back({Rule::Parse, kUntranslatedFile,
                         json ? "is not a JSON object" : "does not parse: " + reason});
@@ -66,14 +71,21 @@ static std::optional<Table> ReadTable(const fs::path& assets, std::string_view c
                                       Findings& findings) {
   Table table;
   table.file = "Languages/" + std::string(code) + ".json";
-  const std::optional<std::string> text = ReadWholeFile(assets / table.file);
-  if (!text) {
-    findings.push_back({Rule::Parse, table.file, "cannot be read"});
+  if (const std::string what = NotARegularFile((assets / table.file).string()); !what.empty()) {
+    findings.push_back(
+        {Rule::Parse, table.file, "is " + what + ", not a regular file: the game cannot read it"});
+    return std::nullopt;
+  }
+  const FileRead read = ReadRegularFile(assets / table.file, kMaxContentFileBytes);
+  if (read.outcome != FileRead::Read) {
+    findings.push_back({Rule::Parse, table.file,
+                        read.outcome == FileRead::Missing ? std::string("cannot be read")
+                                                          : "cannot be read: " + read.reason});
     return std::nullopt;
   }
   LocalizationData data;
   try {
-    data = ParseLocalizationData(*text, table.file);
+    data = ParseLocalizationData(read.text, table.file);
   } catch (const std::exception& e) {
     // The reader names the file itself: keep what follows.
     std::string what = e.what();
@@ -85,10 +97,14 @@ static std::optional<Table> ReadTable(const fs::path& assets, std::string_view c
   std::map<std::string, std::size_t> first;
   for (std::size_t i = 0; i < data.items.size(); ++i) {
     const LocalizationItem& item = data.items[i];
+    if (std::string fault = NameFault(item.key, "items[" + std::to_string(i) + "].key");
+        !fault.empty()) {
+      findings.push_back({Rule::Range, table.file, std::move(fault)});
+    }
     const auto [at, fresh] = first.emplace(item.key, i);
     if (!fresh) {
       findings.push_back({Rule::DuplicateKey, table.file,
-                          "the key \"" + item.key + "\" twice (items[" +
+                          "the key \"" + CutForLog(item.key) + "\" twice (items[" +
                               std::to_string(at->second) + "] and items[" + std::to_string(i) +
                               "])"});
       continue;

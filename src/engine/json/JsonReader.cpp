@@ -30,6 +30,45 @@ bool JsonReader::TooDeep() {
   return false;
 }
 
+void JsonReader::OpenNames() {
+  if (names_.size() <= static_cast<std::size_t>(depth_)) names_.resize(kJsonMaxDepth + 1);
+  MemberNames& open = names_[static_cast<std::size_t>(depth_)];
+  open.count = 0;
+  if (open.spilled) {
+    open.many.clear();
+    open.spilled = false;
+  }
+}
+
+bool JsonReader::MemberName(std::string& buffer, std::string_view& name) {
+  if (Peek() != '"') return Syntax("expected a member name");
+  if (!String(buffer, &name)) return false;
+  if (Peek() != ':') return Syntax("expected ':'");
+  Take();
+  constexpr std::size_t kFew = 16;
+  MemberNames& seen = names_[static_cast<std::size_t>(depth_)];
+  bool twice = false;
+  if (!seen.spilled) {
+    for (std::size_t i = 0; i < seen.count && !twice; ++i) twice = seen.few[i] == name;
+    if (!twice && seen.count < kFew) {
+      if (seen.few.size() == seen.count) seen.few.emplace_back();
+      seen.few[seen.count++].assign(name);
+      return true;
+    }
+    if (!twice) {
+      seen.many.insert(seen.few.begin(), seen.few.end());
+      seen.spilled = true;
+    }
+  }
+  if (!twice) twice = !seen.many.emplace(name).second;
+  if (!twice) return true;
+  constexpr std::size_t kShown = 60;
+  failure_.what = "the member \"";
+  failure_.what += name.substr(0, kShown);
+  failure_.what += name.size() > kShown ? "...\" appears twice" : "\" appears twice";
+  return false;
+}
+
 bool JsonReader::Literal(std::string_view& word) {
   for (const std::string_view w : {"true", "false", "null"}) {
     if (static_cast<std::size_t>(end_ - p_) >= w.size() && std::string_view(p_, w.size()) == w) {
@@ -55,12 +94,8 @@ bool JsonReader::Skip() {
     }
     bool ok = true;
     do {
-      if (close == '}') {
-        if (Peek() != '"') return Syntax("expected a member name");
-        if (!String(scratch_)) return false;
-        if (Peek() != ':') return Syntax("expected ':'");
-        Take();
-      }
+      std::string_view name;
+      if (close == '}' && !MemberName(scratch_, name)) return false;
       if (!Skip()) return false;
     } while (Next(close, ok));
     return ok;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/json/JsonBytes.h"
@@ -52,7 +53,11 @@ class JsonReader {
   // Fails with "parse error at byte N: what".
   bool Syntax(std::string_view what);
   // Around the values of an object or a list: refuses nesting deeper than kJsonMaxDepth.
-  bool Enter() { return ++depth_ <= kJsonMaxDepth || TooDeep(); }
+  bool Enter() {
+    if (++depth_ > kJsonMaxDepth) return TooDeep();
+    OpenNames();
+    return true;
+  }
   void Leave() { --depth_; }
 
   // After a value of an object or a list: true when another one follows, false at the close (or
@@ -150,6 +155,13 @@ class JsonReader {
   // Fails with "expected EXPECTED, found WHAT THE NEXT VALUE IS".
   bool WrongType(const char* expected);
 
+  // A member name and its ':' at the next character, inside an object just entered. A name the
+  // object already has makes the text unreadable, for every reader alike: the game never writes
+  // one twice, and readers that kept the first, the last or a merge of both would each read such
+  // a file differently. The name goes to name (into the text, or into buffer when it holds
+  // escapes).
+  bool MemberName(std::string& buffer, std::string_view& name);
+
   // A buffer for member names that hold escapes.
   std::string& keyBuffer() { return key_; }
 
@@ -160,6 +172,7 @@ class JsonReader {
     return p_ != start;
   }
   bool TooDeep();
+  void OpenNames();
   bool Hex4(unsigned& value);
   bool Escape(std::string& out);
 
@@ -170,4 +183,13 @@ class JsonReader {
   int depth_ = 0;
   std::string scratch_;  // strings that are read only to be skipped
   std::string key_;
+  // The member names of each open object, by depth: a few compared in turn (their strings keep
+  // their memory from object to object), more in a set, so that a huge object stays linear.
+  struct MemberNames {
+    std::vector<std::string> few;
+    std::size_t count = 0;
+    std::unordered_set<std::string> many;
+    bool spilled = false;
+  };
+  std::vector<MemberNames> names_;
 };

@@ -64,11 +64,9 @@ static bool ReadValue(JsonReader& in, Json& out) {
         if (!ReadValue(in, out.back())) return false;
         continue;
       }
-      if (in.Peek() != '"') return in.Syntax("expected a member name");
-      if (!in.String(key)) return false;
-      if (in.Peek() != ':') return in.Syntax("expected ':'");
-      in.Take();
-      if (!ReadValue(in, out[key])) return false;
+      std::string_view name;
+      if (!in.MemberName(key, name)) return false;
+      if (!ReadValue(in, out[std::string(name)])) return false;
     } while (in.Next(close, ok));
     return ok;
   }

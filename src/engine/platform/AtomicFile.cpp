@@ -39,18 +39,25 @@ std::filesystem::path TemporaryNameOf(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
-                                               std::string_view bytes) {
+                                               std::string_view bytes, int* errorNumber) {
+  int unused = 0;
+  int& failed = errorNumber ? *errorNumber : unused;
+  failed = 0;
   const std::filesystem::path folder = path.parent_path();
   const std::filesystem::path temp = TemporaryNameOf(path);
   // A fresh file of our own: whatever stands at the name (a link, say) is not written through.
   ::unlink(temp.c_str());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return ErrnoText("cannot create", temp);
+  if (fd < 0) {
+    failed = errno;
+    return ErrnoText("cannot create", temp);
+  }
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      failed = n < 0 ? errno : ENOSPC;  // a write that takes nothing: no room left
       std::string error = ErrnoText("cannot write", temp);
       ::close(fd);
       ::unlink(temp.c_str());
@@ -59,6 +66,7 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
     written += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) {
+    failed = errno;
     std::string error = ErrnoText("cannot sync", temp);
     ::close(fd);
     ::unlink(temp.c_str());
@@ -66,11 +74,14 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
   }
   ::close(fd);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
+    failed = errno;
     std::string error = ErrnoText("cannot replace", path);
     ::unlink(temp.c_str());
     return error;
   }
-  return SyncFolder(folder);
+  std::optional<std::string> synced = SyncFolder(folder);
+  if (synced) failed = errno != 0 ? errno : EIO;
+  return synced;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -6,9 +6,10 @@
 
 // Replaces a file so that a crash or a power cut leaves either the old content or the new one:
 // a temporary file in the same folder is written, flushed and synced, renamed over the target,
-// and the folder is synced. Returns an error text on failure (the old file is then untouched).
+// and the folder is synced. Returns an error text on failure (the old file is then untouched),
+// and the failing call's errno in *errorNumber when given (ENOSPC: the disk is full).
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
-                                               std::string_view bytes);
+                                               std::string_view bytes, int* errorNumber = nullptr);
 
 // The temporary name this process writes a file under ("." + name + ".tmp" + process id): the
 // pid keeps two processes on one data folder from sharing one.

@@ -99,19 +99,57 @@ static bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-SetAsideResult SetFileAside(const fs::path& path, const std::string& suffix) {
-  SetAsideResult result;
+static fs::path FreeAsideName(const fs::path& path, const std::string& suffix) {
   const std::string base = path.string() + suffix + UtcStamp();
   fs::path aside = base;
   for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+  return aside;
+}
+
+SetAsideResult SetFileAside(const fs::path& path, const std::string& suffix) {
+  SetAsideResult result;
+  const fs::path aside = FreeAsideName(path, suffix);
   if (::rename(path.c_str(), aside.c_str()) != 0) {
     result.error = std::strerror(errno);
     return result;
   }
   SyncFolder(path.parent_path());
   result.keptAside = true;
+  result.moved = true;
   result.aside = aside;
   return result;
+}
+
+// An earlier name "<name><suffix>..." of the same file, or empty.
+static fs::path AsideNameOf(const fs::path& path, const std::string& suffix,
+                            const struct stat& of) {
+  const std::string prefix = path.filename().string() + suffix;
+  std::error_code ec;
+  fs::directory_iterator it(path.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    struct stat other {};
+    if (!it->path().filename().string().starts_with(prefix)) continue;
+    if (::lstat(it->path().c_str(), &other) == 0 && other.st_ino == of.st_ino &&
+        other.st_dev == of.st_dev) {
+      return it->path();
+    }
+  }
+  return {};
+}
+
+SetAsideResult KeepFileAside(const fs::path& path, const std::string& suffix) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+    if (fs::path earlier = AsideNameOf(path, suffix, info); !earlier.empty()) {
+      return {true, false, std::move(earlier), {}};
+    }
+    const fs::path aside = FreeAsideName(path, suffix);
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      SyncFolder(path.parent_path());
+      return {true, false, aside, {}};
+    }
+  }
+  return SetFileAside(path, suffix);
 }
 
 // A file system that has no second names for a file (the browser's) answers link() so.

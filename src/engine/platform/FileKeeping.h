@@ -21,6 +21,7 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
 
 struct SetAsideResult {
   bool keptAside = false;
+  bool moved = false;           // the file left its own name (KeepFileAside's fallback)
   std::filesystem::path aside;  // when kept aside
   std::string error;            // when not
 };
@@ -28,6 +29,12 @@ struct SetAsideResult {
 // Renames a file to "<name><suffix><UTC time>" (with "-2", "-3", ... when that name is taken), so
 // that nothing overwrites it; the folder is synced.
 SetAsideResult SetFileAside(const std::filesystem::path& path, const std::string& suffix);
+
+// Keeps a file aside under the same kind of name but leaves it where it is (a second name, the
+// folder synced), so that its place is never empty while something replaces it. A file already
+// kept aside under such a name (by a keeping cut short) is not named twice. Where no second name
+// can be made (a folder, a file system without them) it is renamed aside instead (moved).
+SetAsideResult KeepFileAside(const std::filesystem::path& path, const std::string& suffix);
 
 // Makes backup a second name of file (linked to a temporary name, then renamed over backup), so
 // that the previous content survives the file's next replacement. Nothing happens when file is

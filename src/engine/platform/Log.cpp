@@ -19,6 +19,10 @@ void MemoryLog::Write(LogLevel level, std::string_view message) {
   line += ": ";
   line += message;
   lines_.push_back(std::move(line));
+  if (lines_.size() < 2 * kKept) return;
+  const std::size_t dropped = lines_.size() - kKept;
+  lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(dropped));
+  taken_ = taken_ > dropped ? taken_ - dropped : 0;
 }
 
 std::vector<std::string> MemoryLog::TakeNew() {

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileKeeping.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/ContentLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -45,8 +46,12 @@ std::vector<ResourceAsset> LoadAll(const Folders& folders, std::string_view fold
     const std::string file = it->path().filename().string();
     if (file.size() <= 5 || file.front() == '.' || file.compare(file.size() - 5, 5, ".json") != 0)
       continue;
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
+    // Read, a link could lead out of the content, a pipe would hang the start.
+    if (const std::string what = NotARegularFile(it->path().string()); !what.empty()) {
+      log.Warning("resources: passed over " + (shown / file).string() + ": " + what +
+                  ", not a regular file");
+      continue;
+    }
     names.push_back(file);
   }
   if (error) {
@@ -56,13 +61,14 @@ std::vector<ResourceAsset> LoadAll(const Folders& folders, std::string_view fold
   std::sort(names.begin(), names.end());
 
   for (const std::string& file : names) {
-    const std::optional<std::string> text = ReadWholeFile(dir / file);
-    if (!text) {
-      log.Error("resources: skipped " + (shown / file).string() + ": cannot be read");
+    const FileRead read = ReadRegularFile(dir / file, kMaxContentFileBytes);
+    if (read.outcome != FileRead::Read) {
+      log.Error("resources: skipped " + (shown / file).string() + ": cannot be read" +
+                (read.reason.empty() ? std::string() : " (" + read.reason + ")"));
       continue;
     }
     std::string reason;
-    std::optional<nlohmann::ordered_json> json = ParseJsonText(*text, &reason);
+    std::optional<nlohmann::ordered_json> json = ParseJsonText(read.text, &reason);
     if (!json) {
       log.Error("resources: skipped " + (shown / file).string() + ": " + reason);
       continue;

@@ -18,7 +18,9 @@ struct ResourceAsset {
 // Every <assetsPath>/Resources/<folder>/*.json (folder may be nested: "Scriptables/Organizations"),
 // not the subfolders, in byte-wise order of the file names, each parsed with ParseJsonText
 // (depth-limited). A file that cannot be read or parsed is skipped with an error in the log that
-// names it and says why. Names starting with '.' (editor and temporary files) are passed over.
+// names it and says why. Names starting with '.' (editor and temporary files) are passed over;
+// an entry that is not a regular file (a link, a pipe, a folder named X.json) is passed over
+// with a warning, and a file is read only up to kMaxContentFileBytes.
 // A missing folder gives an empty list and no log line; a folder name that is absolute or climbs
 // out with ".." gives an empty list and an error.
 std::vector<ResourceAsset> LoadAll(const Folders& folders, std::string_view folder, Log& log);

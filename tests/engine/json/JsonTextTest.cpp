@@ -27,13 +27,12 @@ TEST(JsonText, RefusesDeepNestingWithoutCrashing) {
   EXPECT_TRUE(ParseJsonText(ok, nullptr)) << "the limit itself is allowed";
 }
 
-// The document a text reads as: numbers typed as a parsed document types them, the last of two
-// same-named members holding in the place of the first.
+// The document a text reads as: numbers typed as a parsed document types them.
 TEST(JsonText, TypesNumbersAndMembersAsAParsedDocument) {
   std::string error;
   const auto json = ParseJsonText(
       "\xEF\xBB\xBF{\"u\":5,\"i\":-5,\"big\":18446744073709551616,\"f\":2.5,\"e\":1e2,"
-      "\"a\":1,\"b\":[true,null,\"\\u00e9\"],\"a\":2}",
+      "\"a\":2,\"b\":[true,null,\"\\u00e9\"]}",
       &error);
   ASSERT_TRUE(json) << error;
   EXPECT_TRUE((*json)["u"].is_number_unsigned());

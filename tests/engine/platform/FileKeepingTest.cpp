@@ -104,3 +104,23 @@ TEST(FileKeeping, StaleTemporaryNamesOfEveryFileAreRemoved) {
   for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
+
+// Kept aside, the file stays in its place under its own name; a keeping repeated (after one cut
+// short) finds the name it has; a folder, which cannot have a second name, is renamed aside.
+TEST(FileKeeping, AFileKeptAsideStaysInItsPlace) {
+  TempDir dir;
+  WriteText(dir / "save", "{");
+  const SetAsideResult first = KeepFileAside(dir / "save", ".bad-");
+  ASSERT_TRUE(first.keptAside);
+  EXPECT_FALSE(first.moved);
+  EXPECT_EQ(InodeOf(first.aside), InodeOf(dir / "save"));
+  EXPECT_TRUE(first.aside.filename().string().starts_with("save.bad-"));
+  const SetAsideResult again = KeepFileAside(dir / "save", ".bad-");
+  EXPECT_EQ(again.aside, first.aside);
+
+  fs::create_directory(dir / "folder");
+  const SetAsideResult folder = KeepFileAside(dir / "folder", ".bad-");
+  EXPECT_TRUE(folder.keptAside && folder.moved);
+  EXPECT_FALSE(fs::exists(dir / "folder"));
+  EXPECT_TRUE(fs::is_directory(folder.aside));
+}

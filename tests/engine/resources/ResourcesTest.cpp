@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/platform/Folders.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/ContentLimits.h"
 #include "engine/resources/Resources.h"
+#include "support/InChild.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +68,32 @@ TEST_F(ResourcesTest, BrokenFileIsSkippedWithALogLine) {
       << log.lines()[0];
   EXPECT_NE(log.lines()[0].find("parse error"), std::string::npos) << log.lines()[0];
   EXPECT_NE(log.lines()[1].find("deep.json: nesting deeper"), std::string::npos) << log.lines()[1];
+}
+
+// A pipe would hang the start and a link may lead anywhere (to /dev/zero, say): both are passed
+// over with a warning naming them, as is a folder named like a file; a file past the size limit
+// is skipped.
+TEST_F(ResourcesTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+  Put("Liquids/a.json", "{}");
+  const fs::path folder = dir / "Resources" / "Liquids";
+  ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder / "zero.json");
+  fs::create_symlink(folder / "a.json", folder / "link.json");
+  fs::create_directory(folder / "folder.json");
+  Put("Liquids/huge.json", "[" + std::string(kMaxContentFileBytes, ' ') + "]");
+  const int status = ExitStatusInChild(
+      [&] {
+        const auto assets = LoadAll(folders, "Liquids", log);
+        if (Names(assets) != std::vector<std::string>{"a"}) return 1;
+        for (const char* named :
+             {"pipe.json: a pipe", "zero.json: a symbolic link", "link.json: a symbolic link",
+              "folder.json: a folder", "huge.json: cannot be read (larger than"}) {
+          if (!log.Contains(named)) return 2;
+        }
+        return 0;
+      },
+      std::chrono::seconds(20));
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(ResourcesTest, MissingFolderIsEmpty) {
