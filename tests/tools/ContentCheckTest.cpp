@@ -330,7 +330,8 @@ static const BrokenCase kBrokenCases[] = {
     {"a language key longer than a key may be",
      [](ContentFixture& c) {
        c.AddToTable("de_DE", std::string(70, 'k'), "Lang");
-       return Expected{Rule::Range, "Languages/de_DE.json", "items[85].key is 70 bytes long"};
+       // The entry's place in the table follows the shipped keys, so only its length is named.
+       return Expected{Rule::Range, "Languages/de_DE.json", "].key is 70 bytes long"};
      }},
     {"a key nothing uses",
      [](ContentFixture& c) {
