@@ -124,5 +124,7 @@ void CardInfo::OnViewItem() {
       Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product");
   rotation.SetEnabled(true);
   rotation.isShop = true;
+  // The main camera's rays miss a copy shown in the UI: a press anywhere on the view turns it.
+  rotation.touchAnywhere = true;
   textItem->text = nameCard;
 }

@@ -31,6 +31,7 @@ TEST_F(ShopFixture, BothViewControlsShowTheProductTurnableAndCloseRemovesIt) {
     auto* rotation = copy->GetComponent<RotationInventory>();
     EXPECT_TRUE(rotation->enabled());
     EXPECT_TRUE(rotation->isShop);
+    EXPECT_TRUE(rotation->touchAnywhere);
     EXPECT_EQ(manager.textItem->text, "A");
     EXPECT_EQ(audio.PlayCount("ClickButton"), second ? 2 : 1);
 
