@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "scenes/NeonSign.h"
+#include "scenes/RoomProps.h"
 
 // The room's colours (sRGB): walls, floor wood, counter and shelves, their edges, accent, night.
 static constexpr Color kWall{0.290f, 0.208f, 0.400f, 1};
@@ -45,6 +46,7 @@ GameObject* BuildRoom(Scene& scene) {
   Piece(room, "Counter", "box", kCounter, {0, kFloorHeight + counterHeight / 2, kCounterZ},
         {3.6f, counterHeight, 0.8f});
   Piece(room, "CounterTop", "box", kEdge, {0, kCounterTop, kCounterZ}, {3.7f, 0.06f, 0.9f});
+  BuildRoomProps(room, kBackWallZ);
 
   return room;
 }
