@@ -1,6 +1,7 @@
 #include "menu/ButtonMenu.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -38,8 +39,19 @@ bool ButtonMenu::MenuPanelShown() const {
   return Shown(eventPanel) || Shown(shopPanel) || Shown(settingPanel) || Shown(playModePanel);
 }
 
+void ButtonMenu::Update() {
+  const Input& input = scene()->engine().input();
+  if (!input.pointerUp()) return;
+  released_ = true;
+  releasedAt_ = input.pointerPosition();
+  if (material) material->material.DisableKeyword(kGlowKeyword);
+}
+
 void ButtonMenu::OnMouseEnter() {
   if (MenuPanelShown()) return;
+  const Input& input = scene()->engine().input();
+  const bool stillLifted = !input.pointerHeld() && !input.pointerDown();
+  if (released_ && stillLifted && input.pointerPosition() == releasedAt_) return;
   Required(material, "renderer of the menu object").material.EnableKeyword(kGlowKeyword);
 }
 

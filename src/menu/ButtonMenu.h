@@ -36,6 +36,8 @@ class ButtonMenu : public ComponentOf<ButtonMenu> {
   void Reflect(FieldVisitor& v) override;
   // Takes the material and hooks the click sound to every button active at this moment.
   void Start() override;
+  // A lifted finger leaves nothing lit: the glow goes on the release.
+  void Update() override;
   void OnMouseEnter() override;
   void OnMouseExit() override;
   void OnMouseUpAsButton() override;
@@ -51,4 +53,9 @@ class ButtonMenu : public ComponentOf<ButtonMenu> {
  private:
   // Any of the panels that keep the room from taking taps and lighting up is shown.
   bool MenuPanelShown() const;
+
+  // Where the pointer was last released: a finger that has left the screen stays there, and
+  // must not light what comes out from under a panel closing over that point.
+  bool released_ = false;
+  Vector2 releasedAt_{0, 0};
 };

@@ -255,9 +255,13 @@ GameObject* BuildLoadingAndTutorial(GameObject* canvas, const SceneAudio& audio,
 // The room's colours (sRGB) for the bodies; the glowing parts wait in a dim first accent.
 static constexpr Color kBody{0.180f, 0.549f, 0.584f, 1};
 static constexpr Color kBodyDark{0.122f, 0.435f, 0.471f, 1};
-static constexpr Color kUnlitGlow{0.18f, 0.45f, 0.38f, 1};
+static constexpr Color kUnlitGlow{0.23f, 0.6f, 0.5f, 1};
 // Multiplies the part's own colour into its glow: lit, it shines in the first accent.
 static constexpr Color kGlowStrength{2.2f, 2.2f, 2.2f, 1};
+// At rest a soft pool of the first accent lies under each menu object, so that a new player
+// sees at once what the counter offers to tap.
+static constexpr Color kIdleGlow{0.357f, 0.906f, 0.769f, 0.4f};
+static constexpr Color kIdleGlowStrength{0.45f, 0.45f, 0.45f, 1};
 
 static void BodyPart(GameObject* parent, const char* name, const char* mesh, Color color,
                      Vector3 at, Vector3 scale) {
@@ -285,6 +289,15 @@ static ButtonMenu* MenuObject(Scene& scene, const char* name, const char* glowMe
   auto* box = o->AddComponent<BoxCollider>();
   box->center = boxCentre;
   box->size = boxSize;
+  GameObject* pool = o->CreateChild("IdleGlow");
+  pool->transform().SetLocalPosition({0, 0.004f, 0});
+  pool->transform().SetLocalScale({boxSize.x + 0.14f, 0.008f, boxSize.z + 0.14f});
+  auto* poolLook = pool->AddComponent<MeshRenderer>();
+  poolLook->mesh = "cylinder";
+  poolLook->material.name = "IdleGlow";
+  poolLook->material.color = kIdleGlow;
+  poolLook->material.SetColor("_EmissionColor", kIdleGlowStrength);
+  poolLook->material.EnableKeyword(ButtonMenu::kGlowKeyword);
   auto* menu = o->AddComponent<ButtonMenu>();
   menu->eventPanel = wiring.eventPanel;
   menu->shopPanel = wiring.shopPanel;

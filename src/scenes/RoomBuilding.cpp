@@ -4,13 +4,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "scenes/NeonSign.h"
+#include "scenes/RoomProps.h"
 
 // The room's colours (sRGB): walls, floor wood, counter and shelves, their edges, accent, night.
 static constexpr Color kWall{0.290f, 0.208f, 0.400f, 1};
 static constexpr Color kFloor{0.541f, 0.353f, 0.231f, 1};
 static constexpr Color kCounter{0.122f, 0.435f, 0.471f, 1};
 static constexpr Color kEdge{0.180f, 0.549f, 0.584f, 1};
-static constexpr Color kAccent2{1.0f, 0.373f, 0.635f, 1};
 
 static constexpr float kFloorHeight = -0.6f;
 static constexpr float kBackWallZ = 0.55f;
@@ -27,10 +28,6 @@ static GameObject* Piece(GameObject* parent, std::string name, const char* mesh,
   return o;
 }
 
-static void Glow(GameObject* o) {
-  o->GetComponent<MeshRenderer>()->material.EnableKeyword("_EMISSION");
-}
-
 static void BuildBoard(GameObject* room, const char* name, float height) {
   Piece(room, name, "box", kCounter, {0, height - 0.04f, 0.1f}, {3.7f, 0.08f, 0.7f});
   Piece(room, std::string(name) + "Edge", "box", kEdge, {0, height - 0.04f, -0.26f},
@@ -41,8 +38,7 @@ GameObject* BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   Piece(room, "Floor", "plane", kFloor, {0, kFloorHeight, -3}, {9, 1, 9});
   Piece(room, "BackWall", "box", kWall, {0, 2.4f, kBackWallZ + 0.1f}, {9, 7, 0.2f});
-  Glow(Piece(room, "Sign", "box", kAccent2, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.02f},
-             {1.6f, 0.06f, 0.04f}));
+  BuildNeonSign(room, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.06f}, 0.3f);
   BuildBoard(room, "LiquidBoard", kLiquidShelfHeight);
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
 
@@ -50,6 +46,7 @@ GameObject* BuildRoom(Scene& scene) {
   Piece(room, "Counter", "box", kCounter, {0, kFloorHeight + counterHeight / 2, kCounterZ},
         {3.6f, counterHeight, 0.8f});
   Piece(room, "CounterTop", "box", kEdge, {0, kCounterTop, kCounterZ}, {3.7f, 0.06f, 0.9f});
+  BuildRoomProps(room, kBackWallZ);
 
   return room;
 }

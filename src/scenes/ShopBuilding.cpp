@@ -87,8 +87,11 @@ static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   view->transform().SetLocalScale({kViewUnit, kViewUnit, 1});
   const Vector3 ownScale{1 / kViewUnit, 1 / kViewUnit, 1};
   auto* behaviour = view->AddComponent<ItemView>();
-  // A modest stand just under the largest product.
-  UiImage(view, "Stand", "view_stand", InView({0, -330}), {440, 70})
+  // A modest stand whose top is the floor the product stands on.
+  constexpr float kStandHeight = 70;
+  const float standTop = kViewProductY + (CardInfo::kViewFloor.y - kCopyY) * kViewUnit;
+  UiImage(view, "Stand", "view_stand", InView({0, standTop - kStandHeight / 2}),
+          {440, kStandHeight})
       ->transform()
       .SetLocalScale(ownScale);
   Button* close = UiButton(view, "CloseButton", "button_close", InView({440, 770}), {140, 140});

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "shop/ProductFit.h"
 #include "shop/RotationInventory.h"
 #include "state/Load.h"
 #include "state/Saturating.h"
@@ -115,9 +116,15 @@ void CardInfo::OnViewItem() {
   copy->transform().SetLocalPosition({pose.localPosition().x, kViewY, kViewZ});
   copy->transform().SetLocalRotation(pose.localRotation());
   copy->transform().SetLocalScale({kViewScale, kViewScale, kViewScale});
+  // Seen from a little above and to the side, as on its card, at the one size every product
+  // has in the view, standing on the view's floor.
+  copy->transform().SetLocalRotation(kViewTurn * pose.localRotation());
+  FitOnFloor(*copy, kViewBox, kViewFloor, kViewTilt);
   auto& rotation =
       Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product");
   rotation.SetEnabled(true);
   rotation.isShop = true;
+  // The main camera's rays miss a copy shown in the UI: a press anywhere on the view turns it.
+  rotation.touchAnywhere = true;
   textItem->text = nameCard;
 }

@@ -46,4 +46,11 @@ class CardInfo : public ComponentOf<CardInfo> {
   static constexpr float kViewY = -526;
   static constexpr float kViewZ = -441;
   static constexpr float kViewScale = 82;
+  // The box every product is sized to fit in the view and the middle of the floor it stands
+  // on, in the view's own units.
+  static constexpr Vector3 kViewBox{80, 120, 80};
+  static constexpr Vector3 kViewFloor{0, kViewY - 36, kViewZ};
+  // The product is seen as on its card: turned aside, on a floor tilted towards the player.
+  static inline const Quaternion kViewTurn = AngleAxis(-35, {0, 1, 0});
+  static inline const Quaternion kViewTilt = AngleAxis(-20, {1, 0, 0});
 };

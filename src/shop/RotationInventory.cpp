@@ -48,8 +48,11 @@ void RotationInventory::Update() {
 
 bool RotationInventory::PressCanStart() {
   if (m_rotating) return true;
-  // A press on the UI is the UI's, whatever stands behind it.
-  if (scene()->PointerBlockedAt(scene()->engine().input().pointerPosition())) return false;
+  // A press on the UI is the UI's, whatever stands behind it; but the shop's copy stands in the
+  // UI, on the view's backdrop, so a press there is the copy's.
+  if (!isShop && scene()->PointerBlockedAt(scene()->engine().input().pointerPosition())) {
+    return false;
+  }
   if (touchAnywhere) return true;
   const Ray ray = Required(m_camera, "main camera to cast the press from")
                       .ScreenPointToRay(scene()->engine().input().pointerPosition());

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "shop/ProductFit.h"
 #include "shop/RotationInventory.h"
 
 // Where the inspected copy stands on the platform.
@@ -55,4 +56,6 @@ void SelectItemOnMain::OnMouseUpAsButton() {
   Required(copy->GetComponent<RotationInventory>(), "RotationInventory on the product")
       .SetEnabled(true);
   if (SelectItemOnMain* copied = TapTargetOf(*copy)) copied->isSelect = false;
+  // Every product shows at one size, standing on the top of the platform's stand (its own child).
+  FitOnFloor(*copy, kInspectionBox, platform.GetChild(0)->localPosition());
 }

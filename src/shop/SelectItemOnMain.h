@@ -8,6 +8,8 @@ class GameObject;
 class SelectItemOnMain : public ComponentOf<SelectItemOnMain> {
  public:
   static constexpr const char* kPlatformTag = "ParentPlatform";
+  // The box, in metres, that every inspected product is sized to fit.
+  static constexpr Vector3 kInspectionBox{0.42f, 0.56f, 0.42f};
 
   bool isSelect = false;       // true on a copy standing on a shelf
   Ref<GameObject> parent;      // the inspection platform

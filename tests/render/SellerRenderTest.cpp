@@ -95,3 +95,18 @@ TEST_F(SellerRenderTest, CardsShowPortraitsAndThePreviewTheTurningFigure) {
   Frames(90);  // the figure turns
   Shot("seller_preview_turned");
 }
+
+TEST_F(SellerRenderTest, EyesShowThroughTheGlasses) {
+  Start("stocked_seller");  // Bryan, who wears glasses, stands behind the counter
+  PastLoading();
+  ASSERT_TRUE(ObjectAt(std::string(kFigure) + "/Head/Glasses"));
+  const Picture p = Shot("seller_glasses");
+  // Around each eye: the white is seen, and the frames are thin, not a dark bar over the eyes.
+  for (const char* eye : {"Head/LeftEye/White", "Head/RightEye/White"}) {
+    const Rect around = Around(PartAt(eye), 6);
+    const int dark = CountPixels(p, around, [](Color c) { return Brightness(c) < 0.25f; });
+    const int white = CountPixels(p, around, [](Color c) { return Brightness(c) > 0.6f; });
+    EXPECT_GT(white, 15) << eye;
+    EXPECT_LT(dark, 60) << eye;
+  }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shop/RotationInventory.h"
 #include "shop/ShopFixture.h"
 
@@ -21,12 +23,15 @@ TEST_F(ShopFixture, BothViewControlsShowTheProductTurnableAndCloseRemovesIt) {
     GameObject* copy = Shown(manager);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, "A");
-    EXPECT_EQ(copy->transform().localPosition(), (Vector3{0.3f, -526, -441}));
-    EXPECT_EQ(copy->transform().localScale(), (Vector3{82, 82, 82}));
-    EXPECT_NEAR(copy->transform().localEulerAngles().y, 90, 1e-3);
+    // The model's own turn, turned aside and tilted towards the player; sized and stood by the
+    // fit (the render tests measure that).
+    const Quaternion shown = CardInfo::kViewTilt * CardInfo::kViewTurn *
+                             catalogue().resourcesItems.at("A")->transform().localRotation();
+    EXPECT_GT(std::abs(glm::dot(copy->transform().localRotation(), shown)), 1 - 1e-5f);
     auto* rotation = copy->GetComponent<RotationInventory>();
     EXPECT_TRUE(rotation->enabled());
     EXPECT_TRUE(rotation->isShop);
+    EXPECT_TRUE(rotation->touchAnywhere);
     EXPECT_EQ(manager.textItem->text, "A");
     EXPECT_EQ(audio.PlayCount("ClickButton"), second ? 2 : 1);
 

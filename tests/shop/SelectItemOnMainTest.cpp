@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shop/ShowcaseFixture.h"
 
 // Two products standing on shelf slots, marked as the shelf rebuild marks them, a third one
@@ -42,8 +44,11 @@ TEST_F(SelectItemOnMainTest, TapPutsAnInspectableCopyOnThePlatform) {
   TapProduct(OnShelf(0));
   ASSERT_EQ(ChildNames(PlatformObject()), (std::vector<std::string>{"Stand", "A"}));
   const Transform& copy = Inspected().transform();
-  EXPECT_EQ(copy.localPosition(), (Vector3{0, 8, -27}));
-  EXPECT_EQ(copy.localScale(), (Vector3{1, 1, 1}));
+  // The unit tap box, sized to the inspection box's narrowest side and standing on the stand.
+  const float side =
+      std::min(SelectItemOnMain::kInspectionBox.x, SelectItemOnMain::kInspectionBox.z);
+  EXPECT_LT(glm::distance(copy.localScale(), Vector3{side, side, side}), 1e-5f);
+  EXPECT_LT(glm::distance(copy.localPosition(), kStandTop + Vector3{0, side / 2, 0}), 1e-5f);
   EXPECT_NEAR(copy.localEulerAngles().y, 90, 1e-3);
   EXPECT_TRUE(Inspected().GetComponent<RotationInventory>()->enabled());
   EXPECT_FALSE(Target(Inspected()).isSelect);

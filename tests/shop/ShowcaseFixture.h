@@ -52,12 +52,14 @@ class ShowcaseFixture : public EngineFixture {
     return product;
   }
 
-  // The platform tagged for the products, with its own fixed child.
+  // The platform tagged for the products, with its own fixed child: the stand whose top the
+  // inspected copy stands on.
+  static constexpr Vector3 kStandTop{0, 7.8f, -27};
   static GameObject* InspectionPlatform(Scene& s, Vector3 position) {
     GameObject* platform = s.CreateObject("Platform");
     platform->tag = SelectItemOnMain::kPlatformTag;
     platform->transform().SetLocalPosition(position);
-    platform->CreateChild("Stand");
+    platform->CreateChild("Stand")->transform().SetLocalPosition(kStandTop);
     return platform;
   }
 

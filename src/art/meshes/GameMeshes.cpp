@@ -17,21 +17,31 @@ static MeshData Bottle() {
 }
 
 // The sellers' composed parts, in metres: legs and shoes from the feet at y = 0, the face and
-// the three hair styles from the neck at the head's pivot (facing -z). Fewer facets than the
-// products': a seller is many round parts, and smooth shading hides the difference.
+// the hair styles from the neck at the head's pivot (facing -z); each hair's cap is a little
+// larger than the face's crown, so that no facet of the scalp shows through it. Fewer facets than
+// the products': a seller is many round parts, and smooth shading hides the difference.
 static constexpr int kFigureRings = 8, kFigureSegments = 16;
 
+// Hips, and legs that narrow from the hip to the ankle with a knee between: not two pillars.
 static MeshData SellerLegs() {
   MeshData m;
-  for (float x : {-0.085f, 0.085f})
-    m.Append(CylinderShape(), Place({x, 0.42f, 0}, {0.14f, 0.84f, 0.15f}));
+  m.Append(SphereShape(kFigureRings, kFigureSegments), Place({0, 0.83f, 0}, {0.34f, 0.2f, 0.22f}));
+  for (float x : {-0.085f, 0.085f}) {
+    m.Append(CylinderShape(kFigureSegments), Place({x, 0.64f, 0}, {0.15f, 0.4f, 0.16f}));
+    m.Append(SphereShape(kFigureRings, kFigureSegments),
+             Place({x, 0.44f, 0}, {0.14f, 0.1f, 0.15f}));
+    m.Append(CylinderShape(kFigureSegments), Place({x, 0.25f, 0}, {0.11f, 0.4f, 0.12f}));
+  }
   return m;
 }
 
+// Rounded shoes, their toes forward.
 static MeshData SellerShoes() {
   MeshData m;
-  for (float x : {-0.085f, 0.085f})
-    m.Append(BoxShape(), Place({x, 0.03f, -0.03f}, {0.15f, 0.06f, 0.24f}));
+  for (float x : {-0.085f, 0.085f}) {
+    m.Append(SphereShape(kFigureRings, kFigureSegments),
+             Place({x, 0.05f, -0.04f}, {0.14f, 0.1f, 0.25f}));
+  }
   return m;
 }
 
@@ -46,7 +56,7 @@ static MeshData SellerFace() {
 static MeshData ShortHair() {
   MeshData m;
   m.Append(SphereShape(kFigureRings, kFigureSegments),
-           Place({0, 0.23f, 0.015f}, {0.36f, 0.28f, 0.35f}));
+           Place({0, 0.24f, 0.045f}, {0.38f, 0.3f, 0.37f}));
   m.Append(BoxShape(), Place({0.05f, 0.3f, -0.13f}, {0.22f, 0.07f, 0.09f}));
   return m;
 }
@@ -54,7 +64,7 @@ static MeshData ShortHair() {
 static MeshData BeardedHair() {
   MeshData m;
   m.Append(SphereShape(kFigureRings, kFigureSegments),
-           Place({0, 0.25f, 0.02f}, {0.35f, 0.22f, 0.34f}));
+           Place({0, 0.255f, 0.04f}, {0.38f, 0.26f, 0.37f}));
   m.Append(SphereShape(kFigureRings, kFigureSegments),
            Place({0, 0.06f, -0.07f}, {0.28f, 0.18f, 0.22f}));
   return m;
@@ -63,7 +73,7 @@ static MeshData BeardedHair() {
 static MeshData LongHair() {
   MeshData m;
   m.Append(SphereShape(kFigureRings, kFigureSegments),
-           Place({0, 0.22f, 0.03f}, {0.37f, 0.3f, 0.36f}));
+           Place({0, 0.235f, 0.05f}, {0.39f, 0.32f, 0.38f}));
   m.Append(CapsuleShape(kFigureRings, kFigureSegments),
            Place({0, 0.05f, 0.09f}, {0.34f, 0.2f, 0.18f}));
   m.Append(SphereShape(kFigureRings, kFigureSegments),
@@ -75,7 +85,7 @@ static MeshData LongHair() {
 static MeshData BunHair() {
   MeshData m;
   m.Append(SphereShape(kFigureRings, kFigureSegments),
-           Place({0, 0.24f, 0.025f}, {0.355f, 0.25f, 0.345f}));
+           Place({0, 0.245f, 0.045f}, {0.38f, 0.28f, 0.37f}));
   for (float side : {-1.0f, 1.0f})
     m.Append(SphereShape(kFigureRings, kFigureSegments),
              Place({side * 0.12f, 0.37f, 0.04f}, {0.15f, 0.15f, 0.15f}));
