@@ -59,7 +59,8 @@ void BuildMainScene(Scene& scene) {
   // with every slot in view, and the counter in front of them the lower third.
   camera->transform().SetLocalPosition({0, 2.2f, -5.9f});
   camera->transform().SetLocalEulerAngles({12, 0, 0});
-  camera->AddComponent<Camera>();
+  // Framed for 9:16: a taller phone sees more floor and wall, never less of the shelves.
+  camera->AddComponent<Camera>()->referenceAspect = kFramedAspect;
   BuildRoom(scene);
 
   GameObject* localization = scene.CreateObject("LocalizationManager");
@@ -83,7 +84,7 @@ void BuildMainScene(Scene& scene) {
   const SceneAudio audio = BuildAudio(scene);
 
   GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<Canvas>()->expandToScreen = true;
   BuildDisplay(canvas, store, audio);
   const std::vector<ShelfController*> shelves = BuildShowcase(scene, *catalogue, canvas);
   GameObject* donate =

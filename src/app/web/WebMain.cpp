@@ -33,6 +33,7 @@ static void Step() {
   const double now = emscripten_get_now();
   const double seconds = (now - game->last) / 1000.0;
   game->last = now;
+  view.FitScreen(engine);
   view.window().PumpEvents(game->advert.showing() ? game->advertInput : engine.input(),
                            ScreenOf(engine));
   game->advert.HandlePointer(game->advertInput);
@@ -60,6 +61,7 @@ int main() {
   game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);
   Engine& engine = *game->engine;
+  game->view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) game->view->AddIcons(ProductIconRequests(*engine.scene()));
