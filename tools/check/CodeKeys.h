@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 6> kCodeKeys{{
+inline constexpr std::array<CodeKey, 7> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -19,4 +19,6 @@ inline constexpr std::array<CodeKey, 6> kCodeKeys{{
     {"Import", "the settings' import button"},
     {"Import_Refused", "the settings' line for a picked file that is not a save"},
     {"Import_NotWritten", "the settings' line for an import that could not be written"},
+    // The browser page's card over a phone held sideways (app/web/WebMain.cpp).
+    {"TurnUpright", "the browser page's card for a phone held sideways"},
 }};
