@@ -23,6 +23,10 @@ void AnchorToEdge(GameObject* box, Vector2 anchor, Vector2 parentSize = kReferen
 // edge, as tall as the screen allows; anchoredPosition.x still slides it sideways.
 void StretchDownFrom(GameObject* box, float top);
 
+// Makes a box as tall as its parent whatever the screen (a view over a whole panel), keeping its
+// width and its horizontal place.
+void FillParentHeight(GameObject* box);
+
 // A UI rectangle under parent, centred on its parent's centre unless moved.
 GameObject* UiBox(GameObject* parent, std::string name, Vector2 position, Vector2 size);
 // A UI rectangle showing a picture.
