@@ -14,6 +14,11 @@ struct CommandLine {
   std::optional<std::string> language;
   std::optional<std::string> platform;  // android, ios or other
   std::optional<std::string> script;
+  // --size WxH: the window's size in pixels (the window build only).
+  struct Size {
+    int width = 0, height = 0;
+  };
+  std::optional<Size> size;
 };
 
 // Parses the arguments; on a bad flag returns nothing and sets error.

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 
 static std::string SegmentOf(const GameObject& object) {
   const Transform* parent = object.transform().parent();
@@ -67,14 +68,16 @@ static float EulerForPrint(float degrees) {
 
 // The members `print` shows, in the order it shows them; an object shows those it has.
 static constexpr std::array kMemberNames{
-    "active",        "text",       "interactable", "fill",     "sprite",   "anchoredPosition",
-    "localPosition", "localScale", "euler",        "children", "keywords", "playing"};
+    "active",           "text",          "interactable", "fill",  "sprite",
+    "anchoredPosition", "localPosition", "localScale",   "euler", "children",
+    "keywords",         "playing",       "screen"};
 
 bool IsPrintMember(std::string_view name) {
   return std::find(kMemberNames.begin(), kMemberNames.end(), name) != kMemberNames.end();
 }
 
-std::string DescribeObject(const GameObject& object, const std::vector<std::string>& members) {
+std::string DescribeObject(const GameObject& object, const std::vector<std::string>& members,
+                           const ScreenRectOf& screenOf) {
   const auto wanted = [&members](std::string_view name) {
     return members.empty() || std::find(members.begin(), members.end(), name) != members.end();
   };
@@ -131,6 +134,17 @@ std::string DescribeObject(const GameObject& object, const std::vector<std::stri
   if (const auto* audio = object.GetComponent<AudioSource>(); audio && wanted("playing")) {
     out += ",\"playing\":";
     out += audio->isPlaying() ? "true" : "false";
+  }
+  // Named only: a projection is no part of an object's plain description.
+  if (screenOf && std::find(members.begin(), members.end(), "screen") != members.end()) {
+    if (const std::optional<Rect> r = screenOf(object)) {
+      // Whole pixels: a projection's last digits differ between compilers.
+      WriteVector(out, "screen",
+                  {std::round(r->xMin()), std::round(r->yMin()), std::round(r->xMax()),
+                   std::round(r->yMax())});
+    } else {
+      out += ",\"screen\":null";
+    }
   }
   out += '}';
   return out;

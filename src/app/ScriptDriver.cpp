@@ -12,6 +12,7 @@
 #include "app/BalanceRun.h"
 #include "app/ObjectDescription.h"
 #include "app/TargetResolver.h"
+#include "art/meshes/GameMeshes.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/FileKeeping.h"
 #include "engine/platform/Log.h"
@@ -64,6 +65,20 @@ ScriptDriver::ScriptDriver(Engine& engine, MemoryLog& log, std::filesystem::path
 
 Scene* ScriptDriver::scene() const {
   return engine_.scene();
+}
+
+std::optional<MeshBox> ScriptDriver::MeshBoxNamed(std::string_view mesh) {
+  if (auto known = meshBoxes_.find(mesh); known != meshBoxes_.end()) return known->second;
+  std::optional<MeshBox> box;
+  if (const std::optional<MeshData> data = ShapeNamed(mesh); data && !data->vertices.empty()) {
+    box = MeshBox{data->vertices[0].position, data->vertices[0].position};
+    for (const LitVertex& v : data->vertices) {
+      box->min = glm::min(box->min, v.position);
+      box->max = glm::max(box->max, v.position);
+    }
+  }
+  meshBoxes_.emplace(std::string(mesh), box);
+  return box;
 }
 
 // Reads up to the next newline, keeping at most max characters: a line without end must not
@@ -245,7 +260,9 @@ ScriptDriver::Result ScriptDriver::Print(const std::vector<std::string>& args, s
     if (!IsPrintMember(member)) return "print shows no member \"" + member + "\"";
   }
   if (t.object) {
-    out = DescribeObject(*t.object, members);
+    out = DescribeObject(*t.object, members, [this](const GameObject& o) {
+      return ScreenBoundsOf(o, [this](std::string_view mesh) { return MeshBoxNamed(mesh); });
+    });
   } else if (!members.empty()) {
     return args[0] + " is a value: print it without members";
   } else {

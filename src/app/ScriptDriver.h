@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/ScreenBounds.h"
 
 class Engine;
 class MemoryLog;
@@ -66,6 +69,8 @@ class ScriptDriver {
   Result Balance(const std::vector<std::string>& args, std::string& out);
 
   void RunFrames(long long count);
+  // The box of a mesh the content names (made once a name: the shapes are built on the CPU).
+  std::optional<MeshBox> MeshBoxNamed(std::string_view mesh);
   Scene* scene() const;
 
   Engine& engine_;
@@ -75,6 +80,7 @@ class ScriptDriver {
   Hooks hooks_;
   bool finished_ = false;
   bool echo_ = false;
+  std::map<std::string, std::optional<MeshBox>, std::less<>> meshBoxes_;
 };
 
 // Splits a script line into words, dropping a comment: '#' at the start or after a space

@@ -22,8 +22,8 @@ struct WindowOptions {
 };
 
 // The game's window with its GL ES 3 context (or, where there is none, desktop GL 3.3 core).
-// Whatever size it has, it shows the engine's screen whole at 9:16, with bars on the sides that are
-// too long.
+// Whatever size it has, it shows the engine's screen whole, with bars on the sides that are too
+// long for the screen's shape (see ScreenSizeFor).
 class Window {
  public:
   // Null, with a log line, when there is no display, or neither GL ES 3.0 nor desktop GL 3.3.
@@ -44,7 +44,7 @@ class Window {
 
   int drawableWidth() const;
   int drawableHeight() const;
-  // The largest 9:16 part of the drawable, centred.
+  // The largest part of the drawable of the screen's shape, centred.
   ScissorRect Letterbox(Vector2 screenSize) const;
 
  private:
@@ -61,3 +61,13 @@ class Window {
 
 // The letterbox for a drawable of that size: pure arithmetic, kept apart for tests.
 ScissorRect LetterboxFor(int drawableWidth, int drawableHeight, Vector2 screenSize);
+
+// The engine's screen for a drawable of that shape: always kScreenWidth wide, as tall as the
+// drawable's shape makes it from 3:4 to 9:21 (so the screen fills it, no bars); a wider drawable
+// gets a 3:4 screen (bars on the sides), a taller one 9:21 (bars above and below).
+struct ScreenSize {
+  int width = 0, height = 0;
+  bool operator==(const ScreenSize&) const = default;
+};
+inline constexpr int kScreenWidth = 1080;
+ScreenSize ScreenSizeFor(int drawableWidth, int drawableHeight);

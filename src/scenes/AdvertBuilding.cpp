@@ -24,7 +24,9 @@ static constexpr int kAdvertCanvasOrder = 20;
 // A dimmed screen that takes every tap, and on it a window with "Advert in" and the count.
 static AdsCounter* BuildCountdownView(Scene& scene) {
   GameObject* canvas = scene.CreateObject("AdvertCanvas");
-  canvas->AddComponent<Canvas>()->sortingOrder = kAdvertCanvasOrder;
+  auto* ui = canvas->AddComponent<Canvas>();
+  ui->sortingOrder = kAdvertCanvasOrder;
+  ui->expandToScreen = true;
   Image* view = UiImage(canvas, "AdsView", "", {0, 0}, {0, 0});
   view->gameObject()->GetComponent<RectTransform>()->FillParent();
   view->color = {0, 0, 0, 0.6f};

@@ -125,7 +125,9 @@ void BuildBoundlyScene(Scene& scene) {
   const MiniGameFrame frame = BuildMiniGameFrame(scene, ADS_TYPE::Jump);
   frame.camera->orthographicSize = kCameraHalfHeight;
   GameObject* backdrop = scene.CreateObject("Backdrop");
-  backdrop->transform().SetLocalScale({2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight, 1});
+  // As tall as the tallest phone's view (9:21), past the 9:16 frame.
+  backdrop->transform().SetLocalScale(
+      {2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight * 21 / 16, 1});
   auto* wall = backdrop->AddComponent<SpriteRenderer>();
   wall->sprite = "background";
   wall->sortingOrder = -10;

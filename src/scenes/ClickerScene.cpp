@@ -95,7 +95,8 @@ static void BuildCounterFront(GameObject* room) {
 
 static void BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
-  AddSprite(room, "Backdrop", "background", {0, kCameraHeight}, {10.8f, 19.2f}, -10);
+  // As tall as the tallest phone's view (9:21), past the 9:16 frame.
+  AddSprite(room, "Backdrop", "background", {0, kCameraHeight}, {10.8f, 19.2f * 21 / 16}, -10);
   AddSprite(room, "Counter", "ground", {0, -0.6f}, {10.8f, 1.2f}, -5);
   BuildCounterFront(room);
 }
@@ -124,6 +125,7 @@ void BuildClickerScene(Scene& scene) {
   clicker->button->onClick.AddPersistentListener(clicker, [](ClickerManager& c) { c.OnClicked(); });
 
   Text* timer = UiText(frame.canvas, "TimerText", "", {0, 700}, {800, 240});
+  AnchorToEdge(timer->gameObject(), {0.5f, 1});
   timer->fontSize = 160;
   timer->color = kLight;
   timer->gameObject()->SetActive(false);

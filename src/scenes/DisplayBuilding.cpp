@@ -16,6 +16,7 @@ static void Caption(GameObject* parent, const char* name, const char* key) {
 // Money and reputation in the top corners, each a frame, an icon and a number.
 void BuildDisplay(GameObject* canvas, SaveData* store, const SceneAudio& audio) {
   GameObject* display = UiBox(canvas, "Display", {0, 860}, {1080, 160});
+  AnchorToEdge(display, {0.5f, 1});
   Image* moneyFrame = UiImage(display, "MoneyFrame", "frame_money", {-300, 0}, {420, 120});
   UiImage(moneyFrame->gameObject(), "MoneyIcon", "icon_money", {-150, 0}, {90, 90});
   Text* money = UiText(moneyFrame->gameObject(), "MoneyText", "", {40, 20}, {300, 70});

@@ -87,7 +87,9 @@ static AudioSource* BuildSound(GameObject* sound, const char* name, const char* 
 
 EventManager* BuildEvents(Scene& scene, GameObject* sound, SaveData* store, Load* catalogue) {
   GameObject* canvas = scene.CreateObject("EventCanvas");
-  canvas->AddComponent<Canvas>()->sortingOrder = kEventCanvasOrder;
+  auto* ui = canvas->AddComponent<Canvas>();
+  ui->sortingOrder = kEventCanvasOrder;
+  ui->expandToScreen = true;
 
   auto* events = scene.CreateObject("EventManager")->AddComponent<EventManager>();
   events->load = catalogue;
@@ -96,6 +98,7 @@ EventManager* BuildEvents(Scene& scene, GameObject* sound, SaveData* store, Load
   events->_panelEvent = BuildPanel(canvas, events);
   // Popups rise from below the money and reputation display, over the panel.
   events->parentInfo = UiBox(canvas, "Popups", {0, 560}, {1000, 400});
+  AnchorToEdge(events->parentInfo, {0.5f, 1});
   events->prefabInfo = BuildPopupTemplate(scene);
 
   // Every change of money and reputation shows with the bright sound of coins.

@@ -35,6 +35,7 @@ GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager)
   panel->SetActive(false);
 
   Button* open = UiButton(canvas, "LanguageButton", "button_language", {-420, 700}, {160, 160});
+  AnchorToEdge(open->gameObject(), {0, 1});
   open->onClick.AddPersistentListener(panel, [](GameObject& o) { o.SetActive(true); });
   return panel;
 }

@@ -6,6 +6,8 @@
 #include "engine/picking/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "events/EventManager.h"
 #include "frontend/LocalizationManager.h"
 #include "scenes/AdvertBuilding.h"
@@ -23,12 +25,14 @@
 #include "scenes/ShopBuilding.h"
 #include "scenes/ShowcaseBuilding.h"
 #include "shop/SelectItemOnMain.h"
+#include "shop/ShelfBadge.h"
 #include "shop/ShelfController.h"
 #include "shop/ShopManager.h"
 #include "shop/StateOfBuy.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 
+static constexpr Color kBadgeText{0.106f, 0.071f, 0.149f, 1};  // night, on the accent
 static constexpr int kSlotsPerShelf = 6;
 static constexpr float kSlotSpacing = 0.6f;  // six slots fit the portrait view
 // The slots enlarge what stands on them, so that each product is told at a glance: a bottle to
@@ -53,6 +57,29 @@ static std::vector<Ref<GameObject>> BuildShelf(Scene& scene, const char* name, c
   return slots;
 }
 
+// A "+N" pill on the front edge of a shelf's board under its last slot, hanging below the board
+// so that it covers no product; shown while the stock has more entries than slots.
+static void BuildShelfBadge(GameObject* holder, const char* name, SaveData* store, Camera* camera,
+                            const std::vector<Ref<GameObject>>& slots, bool liquids) {
+  GameObject* counter = UiBox(holder, name, {0, 0}, {0, 0});
+  auto* badge = counter->AddComponent<ShelfBadge>();
+  badge->save = store;
+  badge->liquids = liquids;
+  badge->slots = static_cast<int>(slots.size());
+  badge->camera = camera;
+  badge->anchor = slots.back()->transform().position() + Vector3(0, 0.01f, -0.3f);
+  Image* pill = UiImage(counter, "Badge", "button", {0, 0}, {130, 72});
+  pill->raycastTarget = false;
+  pill->gameObject()->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  Text* label = UiText(pill->gameObject(), "Count", "", {0, 0}, {130, 72});
+  label->fontSize = 44;
+  label->color = kBadgeText;
+  label->raycastTarget = false;
+  pill->gameObject()->SetActive(false);
+  badge->badge = pill->gameObject();
+  badge->label = label;
+}
+
 void BuildMainScene(Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
@@ -60,7 +87,9 @@ void BuildMainScene(Scene& scene) {
   // with every slot in view, and the counter in front of them the lower third.
   camera->transform().SetLocalPosition({0, 2.2f, -5.9f});
   camera->transform().SetLocalEulerAngles({12, 0, 0});
-  camera->AddComponent<Camera>();
+  // Framed for 9:16: a taller phone sees more floor and wall, never less of the shelves.
+  auto* view = camera->AddComponent<Camera>();
+  view->referenceAspect = kFramedAspect;
   BuildRoom(scene);
 
   GameObject* localization = scene.CreateObject("LocalizationManager");
@@ -84,8 +113,11 @@ void BuildMainScene(Scene& scene) {
   const SceneAudio audio = BuildAudio(scene);
 
   GameObject* canvas = scene.CreateObject("Canvas");
-  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<Canvas>()->expandToScreen = true;
   BuildDisplay(canvas, store, audio);
+  GameObject* badges = UiBox(canvas, "ShelfBadges", {0, 0}, {0, 0});
+  BuildShelfBadge(badges, "LiquidCount", store, view, catalogue->liquidParent, true);
+  BuildShelfBadge(badges, "VapeCount", store, view, catalogue->vapeParent, false);
   const std::vector<ShelfController*> shelves = BuildShowcase(scene, *catalogue, canvas);
   GameObject* donate =
       UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();

@@ -47,8 +47,9 @@ static Button* LabelledButton(GameObject* parent, const char* name, const char* 
 static GameObject* SlidingPanel(GameObject* canvas, const char* name, const char* sprite) {
   GameObject* panel =
       UiImage(canvas, name, sprite, ButtonMenu::kClosedPosition, {1080, 1740})->gameObject();
-  // Open at (0, 0), the panel stands just under the money display, as the shop does.
-  panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + 90.0f / 1740.0f});
+  // Open at (0, 0), the panel stands just under the money display down to the screen's bottom, as
+  // the shop does.
+  StretchDownFrom(panel, kReferenceScreen.y - 1740);
   panel->SetActive(false);
   return panel;
 }
@@ -68,12 +69,14 @@ static void GameButton(GameObject* panel, const char* name, const char* icon, co
 
 static GameObject* BuildPlayModePanel(GameObject* canvas) {
   GameObject* panel = SlidingPanel(canvas, "PlayModePanel", "panel");
-  LocalizedLabel(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64);
+  AnchorToEdge(LocalizedLabel(panel, "Title", "PlayMode", {0, 760}, {700, 100}, 64)->gameObject(),
+               {0.5f, 1}, {1080, 1740});
   GameButton(panel, "ClickerButton", "game_clicker", "Game_Clicker", "ClickerScene", 420);
   GameButton(panel, "SkyflitButton", "game_skyflit", "Game_Skyflit", "Skyflit", 20);
   GameButton(panel, "BoundlyButton", "game_boundly", "Game_Boundly", "Boundly", -380);
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
   UiIcon(back->gameObject(), "icon_back", 80);
+  AnchorToEdge(back->gameObject(), {0.5f, 1}, {1080, 1740});
   return panel;
 }
 

@@ -38,6 +38,7 @@ MiniGameFrame BuildMiniGameFrame(Scene& scene, ADS_TYPE adsType, Vector2 cameraC
   frame.camera = camera->AddComponent<Camera>();
   frame.camera->orthographic = true;
   frame.camera->orthographicSize = kOrthographicSize;
+  frame.camera->referenceAspect = kFramedAspect;
 
   GameObject* audio = scene.CreateObject("Audio");
   frame.music = audio->CreateChild("Music");
@@ -48,7 +49,7 @@ MiniGameFrame BuildMiniGameFrame(Scene& scene, ADS_TYPE adsType, Vector2 cameraC
   frame.sound = audio->CreateChild("Sound");
 
   frame.canvas = scene.CreateObject("Canvas");
-  frame.canvas->AddComponent<Canvas>();
+  frame.canvas->AddComponent<Canvas>()->expandToScreen = true;
 
   BuildSaveNotice(scene, frame.store);
 

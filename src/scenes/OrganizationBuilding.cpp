@@ -63,6 +63,7 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
   // card opens another view over this one.
   GameObject* view =
       UiImage(panel, "OrganizationView", "view_backdrop", {0, 0}, panelSize)->gameObject();
+  FillParentHeight(view);
   shop->organizationView = view;
   shop->logoOrganization = UiImage(view, "Logo", "", {0, 640}, {260, 260});
   shop->descriptionOrganization = UiText(view, "Description", "", {0, 390}, {900, 200});
@@ -85,6 +86,7 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
 
   // Where the shop's own back control stands, which the view hides while it is open.
   Button* back = UiButton(panel, "OrganizationBackButton", "button_back", {-440, 800}, {160, 110});
+  AnchorToEdge(back->gameObject(), {0.5f, 1}, panelSize);
   UiIcon(back->gameObject(), "icon_back", 80);
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseOrganizationView(); });
   shop->secondBackButton = back->gameObject();

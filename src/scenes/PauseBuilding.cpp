@@ -30,6 +30,7 @@ PauseMenu* BuildPauseMenu(const MiniGameFrame& frame) {
 
   Button* open =
       UiButton(frame.canvas, "PauseButton", "button", kButtonAt, {kButtonSize, kButtonSize});
+  AnchorToEdge(open->gameObject(), {1, 1});  // in the corner on every phone
   Bar(open->gameObject(), "BarLeft", -20);
   Bar(open->gameObject(), "BarRight", 20);
   open->onClick.AddPersistentListener(pause, [](PauseMenu& p) { p.Pause(); });

@@ -4,8 +4,8 @@ class GameObject;
 class Scene;
 
 // The heights of the two shelves' boards; the slots stand on them.
-inline constexpr float kLiquidShelfHeight = 0.3f;
-inline constexpr float kVapeShelfHeight = 1.65f;
+inline constexpr float kLiquidShelfHeight = 0.9f;
+inline constexpr float kVapeShelfHeight = 2.25f;
 // The counter runs across the lower third, in front of the shelves and clear of their view; the
 // menu objects stand on its top.
 inline constexpr float kCounterZ = -2.5f;

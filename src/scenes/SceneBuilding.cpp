@@ -49,3 +49,26 @@ Image* UiIcon(GameObject* button, std::string sprite, float size) {
   icon->raycastTarget = false;
   return icon;
 }
+
+void StretchDownFrom(GameObject* box, float top) {
+  auto* rect = box->GetComponent<RectTransform>();
+  rect->anchorMin = {0.5f, 0};
+  rect->anchorMax = {0.5f, 1};
+  rect->pivot = {0.5f, 0};
+  rect->sizeDelta = {rect->sizeDelta.x, -top};
+  rect->anchoredPosition = {rect->anchoredPosition.x, 0};
+}
+
+void FillParentHeight(GameObject* box) {
+  auto* rect = box->GetComponent<RectTransform>();
+  rect->anchorMin = {0.5f, 0};
+  rect->anchorMax = {0.5f, 1};
+  rect->sizeDelta = {rect->sizeDelta.x, 0};
+  rect->anchoredPosition = {rect->anchoredPosition.x, 0};
+}
+
+void AnchorToEdge(GameObject* box, Vector2 anchor, Vector2 parentSize) {
+  auto* rect = box->GetComponent<RectTransform>();
+  rect->anchoredPosition -= (anchor - Vector2(0.5f, 0.5f)) * parentSize;
+  rect->anchorMin = rect->anchorMax = anchor;
+}

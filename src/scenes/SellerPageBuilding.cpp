@@ -49,10 +49,12 @@ static void BuildPreview(GameObject* panel, ShopManager* shop) {
   // through its back control, which closes it properly.
   GameObject* preview =
       UiImage(panel, "SellerPreview", "view_backdrop", {0, 0}, kShopPanelSize)->gameObject();
+  FillParentHeight(preview);
   UiImage(preview, "Stand", "view_stand", {0, kStandY}, {520, 80});
   shop->parentCharacterSpawn = UiBox(preview, "Spawn", {0, 0}, {0, 0});
 
   Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 110});
+  AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseCharacter(); });
   UiIcon(back->gameObject(), "icon_back", 80);
 

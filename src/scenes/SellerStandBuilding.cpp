@@ -7,7 +7,7 @@
 
 // Just behind the counter, a little right of the middle, clear of the menu objects in front, and
 // raised so that the hands swing above the counter's edge as the camera sees it.
-static constexpr Vector3 kStandPosition{0.2f, -0.8f, -1.75f};
+static constexpr Vector3 kStandPosition{0.2f, -1.3f, -1.75f};
 // A grown-up beside the counter: tall enough that the counter hides the legs.
 static constexpr float kFigureScale = 1.35f;
 // The placement of figures by key is in centimetres.

@@ -22,9 +22,7 @@
 static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
 
 // The panel leaves the money display above it in view: the player sees the money fall. The menu
-// slides it between closed at the left of the screen and open at (0, 0), which its pivot puts
-// kPanelDrop under the screen's centre.
-static constexpr float kPanelDrop = 90;
+// slides it between closed at the left of the screen and open at (0, 0).
 
 // A card is built small and shown at ShopManager::kCardScale. Layout groups place boxes by their
 // unscaled size, so the row's spacing and padding make room for the scaled card.
@@ -120,7 +118,8 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   GameObject* panel =
       UiImage(canvas, "ShopPanel", "panel_shop", ButtonMenu::kClosedPosition, kShopPanelSize)
           ->gameObject();
-  panel->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f + kPanelDrop / kShopPanelSize.y});
+  // From under the display to the screen's bottom; on a taller screen its rows stay in its middle.
+  StretchDownFrom(panel, kReferenceScreen.y - kShopPanelSize.y);
   panel->SetActive(false);
   auto* shop = panel->AddComponent<ShopManager>();
   shop->load = catalogue;
@@ -130,7 +129,9 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
   UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
-  LocalizedLabel(panel, "Title", "Shop", {0, 800}, {600, 110}, 64);
+  AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);
+  AnchorToEdge(LocalizedLabel(panel, "Title", "Shop", {0, 800}, {600, 110}, 64)->gameObject(),
+               {0.5f, 1}, kShopPanelSize);
 
   const float cardSpacing = kShownCardWidth - kCardSize.x + kCardGap;
   shop->parentLiquids = CardRow(panel, "Liquids", 500, 450, cardSpacing, kCardOverhang);

@@ -104,6 +104,7 @@ std::vector<ShelfController*> BuildShowcase(Scene& scene, const Load& catalogue,
   GameObject* platform = BuildPlatform(scene);
   // Only one shelf is focused at a time (it hides the other), so both rows share the bottom.
   GameObject* buttons = UiBox(canvas, "ShelfButtons", {0, -820}, {1080, 160});
+  AnchorToEdge(buttons, {0.5f, 0});
   return {BuildShelfFocus(catalogue.liquidParent, vapes, buttons, platform),
           BuildShelfFocus(catalogue.vapeParent, liquids, buttons, platform)};
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UuidSource.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,26 @@ static void PlaySound(Scene& scene, const char* objectName) {
   source->Play();
 }
 
+// The bought product pops onto its slot (the newest entry's, when the shelf has one for it): it
+// grows from 0.8 of its size, so the eye finds it.
+static constexpr float kPopFrom = 0.8f;
+static constexpr float kPopSeconds = 0.2f;
+
+static void PopNewest(Scene& scene, std::size_t entries,
+                      const std::vector<Ref<GameObject>>& slots) {
+  if (entries == 0 || entries > slots.size() || !slots[entries - 1]) return;
+  const Transform& slot = slots[entries - 1]->transform();
+  if (slot.childCount() == 0) return;
+  // The rebuilt shelf's copy is the slot's last child; the one it replaces goes at the frame's end.
+  GameObject* copy = slot.GetChild(slot.childCount() - 1)->gameObject();
+  Transform& t = copy->transform();
+  const Vector3 size = t.localScale();
+  t.SetLocalScale(size * kPopFrom);
+  scene.System<TweenManager>().To<Vector3>(
+      copy, [&t] { return t.localScale(); }, [&t](Vector3 s) { t.SetLocalScale(s); }, size,
+      kPopSeconds);
+}
+
 void CardInfo::Sale() {
   // Everything the purchase needs is found before anything changes.
   SaveGame& record = Required(data, "SaveData in the scene").saveGames;
@@ -91,11 +112,13 @@ void CardInfo::Sale() {
     record.money = SubtractSaturated(record.money, price);
     record.vapes.emplace_back(std::move(id), nameCard, count);
     load.LoadVapeOfSave();
+    PopNewest(*scene(), record.vapes.size(), load.vapeParent);
   } else if (whatIsIt == WhatIsIt::liquids && canPay) {
     std::string id = Required(scene()->platform().uuids, "UUID source").NewUuid();
     record.money = SubtractSaturated(record.money, price);
     record.liquids.emplace_back(std::move(id), nameCard, count);
     load.LoadLiquidOfSave();
+    PopNewest(*scene(), record.liquids.size(), load.liquidParent);
   } else {
     Required(load.donateShop, "money offer panel").SetActive(true);
     display.UpdateResourseUI();

@@ -115,6 +115,12 @@ TEST(CommandLine, HelpAndVersionStopTheStartUnknownFlagsAreErrors) {
       {{"mistmarket", "--headless", "--version"}, true, false, true},
       {{"mistmarket", "--hlep"}, false, false, false},
       {{"mistmarket", "--headless", "--echo"}, true, false, false},
+      {{"mistmarket", "--size", "1080x2340"}, true, false, false},
+      {{"mistmarket", "--size", "1080"}, false, false, false},
+      {{"mistmarket", "--size", "1080x2340x2"}, false, false, false},
+      {{"mistmarket", "--size", "99x2340"}, false, false, false},
+      {{"mistmarket", "--size", "-1080x2340"}, false, false, false},
+      {{"mistmarket", "--headless", "--size", "1080x2340"}, false, false, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -129,7 +135,7 @@ TEST(CommandLine, HelpAndVersionStopTheStartUnknownFlagsAreErrors) {
   const std::size_t flagLines = help.find("\n\n");
   ASSERT_NE(flagLines, std::string::npos);
   for (const char* flag : {"--headless", "--data-dir", "--assets", "--seed", "--lang", "--platform",
-                           "--script", "--echo", "--help", "--version"}) {
+                           "--script", "--echo", "--size", "--help", "--version"}) {
     EXPECT_NE(help.find(flag, flagLines), std::string::npos) << flag;
   }
   EXPECT_TRUE(VersionText().starts_with("mistmarket "));

@@ -25,6 +25,33 @@ TEST(Letterbox, KeepsTheScreenWholeAtNineBySixteenWithBarsOnTheLongSide) {
   }
 }
 
+// The screen takes the drawable's shape from 3:4 to 9:21, so that the letterbox is the whole
+// drawable; outside that range it has the nearest shape, and bars.
+TEST(Letterbox, TheScreenFillsEveryPortraitShapeFromThreeByFourToNineByTwentyOne) {
+  struct Case {
+    int width, height;
+    ScreenSize screen;
+    ScissorRect box;
+  };
+  const Case cases[] = {
+      {1080, 1920, {1080, 1920}, {0, 0, 1080, 1920, true}},
+      {540, 1170, {1080, 2340}, {0, 0, 540, 1170, true}},      // 9:19.5
+      {1170, 2532, {1080, 2337}, {0, 0, 1170, 2532, true}},    // a rounded pixel makes no bar
+      {1080, 2520, {1080, 2520}, {0, 0, 1080, 2520, true}},    // 9:21
+      {1536, 2048, {1080, 1440}, {0, 0, 1536, 2048, true}},    // 3:4, a tablet
+      {1080, 2800, {1080, 2520}, {0, 140, 1080, 2520, true}},  // taller: bars above and below
+      {1920, 1080, {1080, 1440}, {555, 0, 810, 1080, true}},   // landscape: bars on the sides
+  };
+  for (const Case& c : cases) {
+    const ScreenSize s = ScreenSizeFor(c.width, c.height);
+    EXPECT_EQ(s, c.screen) << c.width << "x" << c.height;
+    EXPECT_EQ(LetterboxFor(c.width, c.height,
+                           {static_cast<float>(s.width), static_cast<float>(s.height)}),
+              c.box)
+        << c.width << "x" << c.height;
+  }
+}
+
 TEST(SpriteImage, TrianglesFillInEitherWindingWithSmoothEdges) {
   for (bool clockwise : {true, false}) {
     SpriteImage image(32, 32);

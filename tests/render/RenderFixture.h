@@ -48,6 +48,7 @@ class RenderFixture : public ::testing::Test {
     ASSERT_TRUE(view_) << "no window: "
                        << (platform_->log().lines().empty() ? "" : platform_->log().lines().back());
     engine_ = std::make_unique<Engine>(platform_->platform());
+    view_->FitScreen(*engine_);  // the window's shape, as the game's runs give it
     RegisterScenes(*engine_);
     if (registerMore) registerMore(*engine_);
     ASSERT_TRUE(engine_->LoadSceneNow(scene));
@@ -122,7 +123,9 @@ class RenderFixture : public ::testing::Test {
     return {r.x * s, r.y * s, r.width * s, r.height * s};
   }
   float PictureScale() const {
-    return static_cast<float>(view_->window().Letterbox({1080, 1920}).width) / 1080.0f;
+    const Vector2 screen{static_cast<float>(engine_->screenWidth()),
+                         static_cast<float>(engine_->screenHeight())};
+    return static_cast<float>(view_->window().Letterbox(screen).width) / screen.x;
   }
 
   bool desktopGl_ = false;  // draw with the desktop GL 3.3 stand-in

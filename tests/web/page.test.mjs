@@ -104,7 +104,7 @@ test('a player draws the room, buys through the shop and finds it all after a re
   await context.close();
 });
 
-test('held sideways, a Ukrainian phone shows the game upright between two bars, in Ukrainian', async () => {
+test('held sideways, a Ukrainian phone shows the card to turn it upright, in Ukrainian', async () => {
   const {context, page, errors} = await OpenPhone(browser, {
     viewport: {width: kPhone.viewport.height, height: kPhone.viewport.width},
     locale: 'uk-UA',
@@ -112,11 +112,17 @@ test('held sideways, a Ukrainian phone shows the game upright between two bars, 
   await LoadGame(page, server.url);
   await WaitFor(page, 'Canvas/Display/MoneyFrame/MoneyCaption', (o) => o.text === 'Гроші',
                 'spoke the browser\'s language');
-  const picture = await Picture(page, 'sideways');
-  const [bar] = await ColoursAround(page, picture, [20, 195], 10).then((c) => [Summary(c)]);
-  assert.equal(bar.distinct, 1, 'the bars are one plain colour');
-  const [x] = await PointOf(page, 'LiquidShelf');
-  assert.ok(Math.abs(x - 422) < 120, `the room is not centred: the shelf stands at ${x}`);
+  await page.waitForFunction(
+      () => document.getElementById('upright-text').textContent === 'Поверніть телефон вертикально',
+      null, {timeout: 20000});
+  assert.ok(await page.isVisible('#upright'), 'the card shows');
+  const box = await page.locator('#upright').boundingBox();
+  assert.deepEqual([box.width, box.height], [kPhone.viewport.height, kPhone.viewport.width],
+                   'over the whole page');
+  await Picture(page, 'sideways');
+  // Turned upright, the card goes and the game plays on the whole screen.
+  await page.setViewportSize(kPhone.viewport);
+  await page.waitForFunction(() => !document.getElementById('upright').classList.contains('shown'));
   await OpenShop(page);
   assert.deepEqual(errors, []);
   await context.close();

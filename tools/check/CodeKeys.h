@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 9> kCodeKeys{{
+inline constexpr std::array<CodeKey, 10> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -23,4 +23,6 @@ inline constexpr std::array<CodeKey, 9> kCodeKeys{{
     {"SaveNotice_DiskFull", "the save notice"},
     {"SaveNotice_NotSaved", "the save notice"},
     {"SaveNotice_Saved", "the save notice"},
+    // The browser page's card over a phone held sideways (app/web/WebMain.cpp).
+    {"TurnUpright", "the browser page's card for a phone held sideways"},
 }};

@@ -3,18 +3,22 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "app/web/WebGame.h"
 #include "app/window/ProductIcons.h"
 #include "art/sound/GameSounds.h"
 #include "engine/core/Scene.h"
+#include "frontend/LocalizationManager.h"
 #include "render/web/BrowserCanvas.h"
 #include "scenes/Scenes.h"
 
 extern "C" {
 int mistmarket_resume_sound();
 void mistmarket_first_frame(double milliseconds);
+void mistmarket_upright_text(const char* text);
 }
 
 static WebGame* game = nullptr;
@@ -27,12 +31,26 @@ static Vector2 ScreenOf(const Engine& engine) {
   return {static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())};
 }
 
+// The page's card for a phone held sideways speaks the game's language: told again when the
+// language changes.
+static void TellUprightText() {
+  static std::string toldFor;
+  if (!LocalizationManager::IsReady() || LocalizationManager::LoadedLanguage() == toldFor) return;
+  toldFor = LocalizationManager::LoadedLanguage();
+  try {
+    mistmarket_upright_text(LocalizationManager::GetLocalizedValue("TurnUpright").c_str());
+  } catch (const std::exception&) {
+    // A table without the key: the card keeps the page's English.
+  }
+}
+
 static void Step() {
   Engine& engine = *game->engine;
   GameView& view = *game->view;
   const double now = emscripten_get_now();
   const double seconds = (now - game->last) / 1000.0;
   game->last = now;
+  view.FitScreen(engine);
   view.window().PumpEvents(game->advert.showing() ? game->advertInput : engine.input(),
                            ScreenOf(engine));
   game->advert.HandlePointer(game->advertInput);
@@ -40,6 +58,7 @@ static void Step() {
   engine.Frame(seconds);
   const double updated = emscripten_get_now();
   view.renderer().viewOffset = game->shake.Step(seconds);
+  TellUprightText();
   if (!view.window().showing() || !engine.scene()) return;
   view.Draw(*engine.scene());
   const double drawn = emscripten_get_now();
@@ -60,6 +79,7 @@ int main() {
   game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);
   Engine& engine = *game->engine;
+  game->view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) game->view->AddIcons(ProductIconRequests(*engine.scene()));

@@ -9,6 +9,10 @@ mergeInto(LibraryManager.library, {
     audio.resume();
     return 0;
   },
+  // The text of the page's card for a phone held sideways, in the game's language.
+  mistmarket_upright_text: function (text) {
+    if (Module.onUprightText) Module.onUprightText(UTF8ToString(text));
+  },
   mistmarket_first_frame: function (milliseconds) {
     Module.firstFrameMs = milliseconds;
     if (Module.onFirstFrame) Module.onFirstFrame(milliseconds);

@@ -44,6 +44,12 @@ void GameView::AddIcons(const std::vector<IconRequest>& requests) {
   }
 }
 
+void GameView::FitScreen(Engine& engine) const {
+  const ScreenSize s = ScreenSizeFor(window_->drawableWidth(), window_->drawableHeight());
+  if (s.width != engine.screenWidth() || s.height != engine.screenHeight())
+    engine.SetScreenSize(s.width, s.height);
+}
+
 void GameView::Draw(const Scene& scene) {
   const Vector2 screen{static_cast<float>(scene.engine().screenWidth()),
                        static_cast<float>(scene.engine().screenHeight())};

@@ -13,6 +13,7 @@
 #include "render/Window.h"
 
 class AdvertOverlay;
+class Engine;
 class GameObject;
 class Log;
 class Scene;
@@ -32,6 +33,9 @@ class GameView {
                                         const std::filesystem::path& font, Log& log);
 
   Window& window() { return *window_; }
+  // Gives the engine the screen of the window's shape (ScreenSizeFor): called before each frame,
+  // so that a resized window (a phone turned) lays the game out again.
+  void FitScreen(Engine& engine) const;
   SceneRenderer& renderer() { return *renderer_; }
   // Draws each model as the sprite named for it, unless a sprite of that name exists.
   void AddIcons(const std::vector<IconRequest>& requests);

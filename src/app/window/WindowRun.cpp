@@ -41,8 +41,10 @@ static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOve
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Input advertInput;
+  view.FitScreen(engine);
   while (
       view.window().PumpEvents(advert.showing() ? advertInput : engine.input(), ScreenOf(engine))) {
+    view.FitScreen(engine);
     advert.HandlePointer(advertInput);
     advertInput.EndFrame();
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -78,12 +80,14 @@ static int RunScript(const CommandLine& line) {
 
   WindowOptions window;
   window.vsync = false;  // scene time is the driver's; the wall clock need not hold it back
+  if (line.size) window.width = line.size->width, window.height = line.size->height;
   std::unique_ptr<GameView> view = GameView::Open(window, FontPath(options.assetsDir), startupLog);
   if (!view) return 1;
   const AdvertOverlay advert(platform.ads());
   view->ShowAdverts(&advert);
 
   Engine engine(platform.platform());
+  view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
@@ -124,12 +128,15 @@ int RunWindow(const CommandLine& line) {
   ShakeVibration shake;
   platform.platform().vibration = &shake;
 
+  WindowOptions window;
+  if (line.size) window.width = line.size->width, window.height = line.size->height;
   std::unique_ptr<GameView> view =
-      GameView::Open({}, FontPath(platform.platform().folders->assetsPath), log);
+      GameView::Open(window, FontPath(platform.platform().folders->assetsPath), log);
   if (!view) return 1;
   AdvertOverlay advert(platform.ads());
   view->ShowAdverts(&advert);
   Engine engine(platform.platform());
+  view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
   if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));

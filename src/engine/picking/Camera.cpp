@@ -14,6 +14,7 @@ void Camera::Reflect(FieldVisitor& v) {
   v("orthographic", orthographic);
   v("fieldOfView", fieldOfView);
   v("orthographicSize", orthographicSize);
+  v("referenceAspect", referenceAspect);
   v("nearClipPlane", nearClipPlane);
   v("farClipPlane", farClipPlane);
   v("backgroundColor", backgroundColor);
@@ -49,13 +50,16 @@ Matrix4 Camera::projectionMatrix() const {
     const Vector2 h = HalfExtents();
     return glm::orthoLH_NO(-h.x, h.x, -h.y, h.y, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  float fovY = glm::radians(fieldOfView);
+  if (referenceAspect > 0 && aspect() < referenceAspect) fovY = 2 * std::atan(HalfExtents().y);
+  return glm::perspectiveLH_NO(fovY, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector2 Camera::HalfExtents() const {
-  const float halfHeight =
-      orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
-  return {halfHeight * aspect(), halfHeight};
+  float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float a = aspect();
+  if (referenceAspect > 0 && a < referenceAspect) halfHeight *= referenceAspect / a;
+  return {halfHeight * a, halfHeight};
 }
 
 // Screen pixels to -1..1 across the screen.

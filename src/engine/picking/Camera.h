@@ -13,6 +13,9 @@ class Camera : public ComponentOf<Camera> {
   float fieldOfView = 60;
   // Orthographic: half the view's height in world units.
   float orthographicSize = 5;
+  // Width over height of the screen the view is framed for (0: none). On a narrower screen the
+  // view keeps that frame's width and shows more above and below, instead of cutting the sides.
+  float referenceAspect = 0;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   // What the view shows where nothing is drawn (the night background by default).

@@ -12,6 +12,7 @@
 void Canvas::Reflect(FieldVisitor& v) {
   v("referenceResolution", referenceResolution);
   v("matchWidthOrHeight", matchWidthOrHeight);
+  v("expandToScreen", expandToScreen);
   v("sortingOrder", sortingOrder);
 }
 
@@ -50,12 +51,13 @@ Vector2 Canvas::screenSize() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
   if (root != this) return root->scaleFactor();
-  const ScaleInputs inputs{screenSize(), referenceResolution, matchWidthOrHeight};
+  const ScaleInputs inputs{screenSize(), referenceResolution, matchWidthOrHeight, expandToScreen};
   if (inputs == scaleInputs_) return scaleFactor_;
   scaleInputs_ = inputs;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return scaleFactor_ = 1;
   const float logWidth = std::log2(inputs.screen.x / referenceResolution.x);
   const float logHeight = std::log2(inputs.screen.y / referenceResolution.y);
+  if (expandToScreen) return scaleFactor_ = std::exp2(std::min(logWidth, logHeight));
   const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * t);
 }

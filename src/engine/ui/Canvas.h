@@ -15,6 +15,10 @@ class Canvas final : public ComponentOf<Canvas> {
  public:
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;
+  // Instead of the blend: the smaller of the two ratios, so that the reference resolution fits
+  // the screen whole and the canvas grows along the screen's longer side (boxes anchored to the
+  // edges follow them).
+  bool expandToScreen = false;
   int sortingOrder = 0;
 
   void Reflect(FieldVisitor& v) override;
@@ -52,6 +56,7 @@ class Canvas final : public ComponentOf<Canvas> {
     Vector2 screen{0, 0};
     Vector2 referenceResolution{0, 0};
     float matchWidthOrHeight = -1;
+    bool expandToScreen = false;
     bool operator==(const ScaleInputs&) const = default;
   };
   mutable ScaleInputs scaleInputs_;

@@ -61,6 +61,29 @@ TEST_F(EngineFixture, MainCameraIsTheFirstEnabledOneOnAnObjectTaggedMainCamera) 
   EXPECT_EQ(Camera::main(s), nullptr);
 }
 
+// Framed for 9:16, a taller screen keeps the frame's width: a point at the frame's side edge stays
+// at the screen's, and the view grows above and below.
+TEST_F(EngineFixture, AReferenceAspectKeepsTheFramesWidthOnATallerScreen) {
+  engine->SetScreenSize(1080, 2340);
+  Camera* camera = nullptr;
+  Load([&](Scene& s) {
+    GameObject* o = s.CreateObject("Camera");
+    camera = o->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->referenceAspect = 9.0f / 16.0f;
+  });
+  const float halfWidth = std::tan(glm::radians(30.0f)) * 9 / 16;  // at distance 1, as at 9:16
+  const Vector3 edge = camera->WorldToScreenPoint({halfWidth * 10, 0, 10});
+  EXPECT_NEAR(edge.x, 1080, 0.5f);
+  const Vector3 top = camera->WorldToScreenPoint({0, std::tan(glm::radians(30.0f)) * 10, 10});
+  EXPECT_LT(top.y, 2340 - 100) << "the frame's top is inside a taller view";
+  const Ray ray = camera->ScreenPointToRay({1080, 1170});
+  EXPECT_NEAR(ray.direction.x / ray.direction.z, halfWidth, 1e-4);
+  // The projection matrix agrees with the screen points.
+  const Vector4 clip = camera->projectionMatrix() * Vector4(halfWidth * 10, 0, 10, 1);
+  EXPECT_NEAR(clip.x / clip.w, 1, 1e-4);
+}
+
 TEST(LayerMaskTest, BuiltInAndNamedLayers) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
   EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);

@@ -64,6 +64,15 @@ TEST_F(RectTransformTest, TallScreenBlendsWidthAndHeightRatios) {
   canvas->matchWidthOrHeight = 0;
   EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-6);
   ExpectRectNear(corner->GetScreenRect(), {970, 2340, 100, 50}, 1e-3f);
+
+  // Expanding: the reference fits whole, the canvas grows along the longer side.
+  canvas->expandToScreen = true;
+  EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-6);
+  EXPECT_NEAR(canvas->size().y, 2400, 1e-2);
+  engine->SetScreenSize(1536, 2048);  // 3:4: the height ratio is the smaller
+  EXPECT_NEAR(canvas->scaleFactor(), 2048.0f / 1920, 1e-5);
+  EXPECT_NEAR(canvas->size().x, 1536 / (2048.0f / 1920), 1e-2);
+  EXPECT_NEAR(canvas->size().y, 1920, 1e-2);
 }
 
 TEST_F(RectTransformTest, TransformsAreLaidOutWhenTheSceneStarts) {
