@@ -38,7 +38,7 @@ GameObject* BuildRoom(Scene& scene) {
   GameObject* room = scene.CreateObject("Room");
   Piece(room, "Floor", "plane", kFloor, {0, kFloorHeight, -3}, {9, 1, 9});
   Piece(room, "BackWall", "box", kWall, {0, 2.4f, kBackWallZ + 0.1f}, {9, 7, 0.2f});
-  BuildNeonSign(room, {0, kVapeShelfHeight + 1.0f, kBackWallZ - 0.06f}, 0.3f);
+  BuildNeonSign(room, {0, kSignHeight, kBackWallZ - 0.06f}, 0.3f);
   BuildBoard(room, "LiquidBoard", kLiquidShelfHeight);
   BuildBoard(room, "VapeBoard", kVapeShelfHeight);
 

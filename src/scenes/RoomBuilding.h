@@ -6,6 +6,8 @@ class Scene;
 // The heights of the two shelves' boards; the slots stand on them.
 inline constexpr float kLiquidShelfHeight = 0.9f;
 inline constexpr float kVapeShelfHeight = 2.25f;
+// The sign and its lamps, clear of the tallest product on the upper shelf (a box mod with its pod).
+inline constexpr float kSignHeight = kVapeShelfHeight + 1.15f;
 // The counter runs across the lower third, in front of the shelves and clear of their view; the
 // menu objects stand on its top.
 inline constexpr float kCounterZ = -2.5f;

@@ -34,7 +34,7 @@ static void Glowing(GameObject* o, float strength) {
 // A warm lamp on the back wall at each side of the sign, above the shelves' stock.
 static void BuildSconce(GameObject* room, const char* name, float x, float wallZ) {
   GameObject* lamp = room->CreateChild(name);
-  lamp->transform().SetLocalPosition({x, kVapeShelfHeight + 1.0f, wallZ - 0.08f});
+  lamp->transform().SetLocalPosition({x, kSignHeight, wallZ - 0.08f});
   Prop(lamp, "Plate", "box", kBrass, {0, -0.02f, 0.05f}, {0.08f, 0.2f, 0.03f});
   Prop(lamp, "Arm", "box", kBrass, {0, -0.06f, -0.02f}, {0.03f, 0.03f, 0.12f});
   // The shade opens downwards, its light on the wall below.
@@ -47,8 +47,8 @@ static void BuildSconce(GameObject* room, const char* name, float x, float wallZ
 }
 
 void BuildRoomProps(GameObject* room, float backWallZ) {
-  BuildSconce(room, "LampLeft", -1.25f, backWallZ);
-  BuildSconce(room, "LampRight", 1.25f, backWallZ);
+  BuildSconce(room, "LampLeft", -1.1f, backWallZ);
+  BuildSconce(room, "LampRight", 1.1f, backWallZ);
   // The pool of the lamp over the counter, between the settings cog and the register, in front
   // of the seller.
   Glowing(Prop(room, "LampPool", "sphere", kPool, {0.2f, kOnCounter + 0.002f, kCounterZ - 0.1f},
