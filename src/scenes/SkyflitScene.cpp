@@ -40,6 +40,9 @@ static constexpr float kPipeWidth = 0.9f;
 static constexpr float kPipeLength = 10;
 static constexpr float kGroundTop = -5;
 static constexpr float kWorldWidth = 14;
+// How far the drawn wood goes past the ground and the ceiling: a 9:21 screen sees about 1.9.
+static constexpr float kBeyondEdge = 4;
+static constexpr float kTuck = 0.1f;
 
 // A box tagged "Enemy" of the given size, centred at position.
 static GameObject* Obstacle(Scene& scene, GameObject* parent, const char* name, Vector3 position,
@@ -109,6 +112,17 @@ void BuildSkyflitScene(Scene& scene) {
       Obstacle(scene, nullptr, "Ceiling", {0, kCameraHalfHeight, 0}, {kWorldWidth, 1}, "ground");
   ceiling->GetComponent<SpriteRenderer>()->flipY = true;
   ceiling->GetComponent<SpriteRenderer>()->sortingOrder = 5;
+  // A phone taller than 9:16 sees past both edges: more wood there, drawn only (no collider),
+  // tucked a little under each edge and drawn beneath it, so that no seam shows between them.
+  for (const float y : {kGroundTop - groundHeight - kBeyondEdge / 2 + kTuck,
+                        kCameraHalfHeight + 0.5f + kBeyondEdge / 2 - kTuck}) {
+    GameObject* wood = scene.CreateObject(y < 0 ? "GroundBelow" : "CeilingAbove");
+    wood->transform().SetLocalPosition({0, y, 0});
+    wood->transform().SetLocalScale({kWorldWidth, kBeyondEdge, 1});
+    auto* look = wood->AddComponent<SpriteRenderer>();
+    look->sprite = "ground_fill";
+    look->sortingOrder = 4;
+  }
 
   GameObject* flyer = scene.CreateObject("Bird");
   flyer->transform().SetLocalPosition({kFlyerX, 0.5f, 0});

@@ -29,6 +29,14 @@ static SpriteImage Ground() {
   return g;
 }
 
+// The wood beyond the ground's and the ceiling's edges, where a tall screen sees past them.
+static SpriteImage GroundFill() {
+  SpriteImage g(256, 64);
+  g.Fill(kWood);
+  for (float x = 0; x < 256; x += 64) g.StrokeLine({x + 32, 0}, {x + 32, 64}, 2, Hex(0x6E4630));
+  return g;
+}
+
 // The jar in three layers: the glass behind the liquid, the liquid, and the outline with its lid
 // and highlight in front. The glass's inside is the box (15..129, 30..180) of these 144 x 192.
 static SpriteImage JarGlass() {
@@ -142,6 +150,7 @@ static SpriteImage NeonSigns() {
 void PaintMiniGameSprites(SpriteAtlas& atlas) {
   atlas.Add("background", Background());
   atlas.Add("ground", Ground());
+  atlas.Add("ground_fill", GroundFill());
   atlas.Add("jar_glass", JarGlass());
   atlas.Add("jar", JarFront());
   atlas.Add("jar_liquid", JarLiquid());
