@@ -77,6 +77,10 @@ static Vector2 InView(Vector2 panelPoint) {
 // it, where the enlarged units put the product's copy at kViewProductY.
 static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   const float originY = kViewProductY - kCopyY * kViewUnit;
+  GameObject* cover =
+      UiImage(panel, "ItemViewCover", "view_backdrop", {0, 0}, kShopPanelSize)->gameObject();
+  FillParentHeight(cover);
+  cover->SetActive(false);
   GameObject* view =
       UiImage(panel, "ItemView", "view_backdrop", {0, originY}, kShopPanelSize / kViewUnit)
           ->gameObject();
@@ -84,7 +88,10 @@ static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   rect->SetPivot({0.5f, (originY + kShopPanelSize.y / 2) / kShopPanelSize.y});
   view->transform().SetLocalScale({kViewUnit, kViewUnit, 1});
   const Vector3 ownScale{1 / kViewUnit, 1 / kViewUnit, 1};
+  // The cover draws the backdrop; the view's own box only takes the taps over it.
+  view->GetComponent<Image>()->color.a = 0;
   auto* behaviour = view->AddComponent<ItemView>();
+  behaviour->cover = cover;
   // A modest stand whose top is the floor the product stands on.
   constexpr float kStandHeight = 70;
   const float standTop = kViewProductY + (CardInfo::kViewFloor.y - kCopyY) * kViewUnit;

@@ -7,6 +7,8 @@
 #include "app/ScreenBounds.h"
 #include "art/meshes/GameMeshes.h"
 #include "render/RenderFixture.h"
+#include "shop/CardInfo.h"
+#include "shop/ItemView.h"
 #include "state/Load.h"
 #include "state/SaveData.h"
 
@@ -41,7 +43,7 @@ static bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-static std::string Text(const Rect& r) {
+static std::string RectText(const Rect& r) {
   return "[" + std::to_string(r.xMin()) + ", " + std::to_string(r.yMin()) + ", " +
          std::to_string(r.xMax()) + ", " + std::to_string(r.yMax()) + "]";
 }
@@ -86,10 +88,31 @@ TEST_P(PhoneShapesRenderTest, TwoFullShelvesAreWholeAndUncoveredAndTheScreenHasN
       EXPECT_LT(product->yMax(), screen.yMax()) << path;
       for (const auto& [name, cover] : covers) {
         EXPECT_FALSE(Overlap(*product, cover))
-            << path << " " << Text(*product) << " is covered by " << name << " " << Text(cover);
+            << path << " " << RectText(*product) << " is covered by " << name << " "
+            << RectText(cover);
       }
     }
   }
+}
+
+// The shop's 3D view covers the whole shop panel, however tall the screen makes it, and goes
+// with the view.
+TEST_P(PhoneShapesRenderTest, TheProductViewCoversTheWholeShopPanel) {
+  Start("shop_money");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
+  CardInfo& card = *scene().FindObjectOfType<CardInfo>();
+  card.OnViewItem();
+  Frames(1);
+  const std::optional<Rect> panel = ScreenRect("Canvas/ShopPanel");
+  const std::optional<Rect> cover = ScreenRect("Canvas/ShopPanel/ItemViewCover");
+  ASSERT_TRUE(panel && cover);
+  EXPECT_NEAR(cover->yMin(), panel->yMin(), 1) << RectText(*cover) << " in " << RectText(*panel);
+  EXPECT_NEAR(cover->yMax(), panel->yMax(), 1) << RectText(*cover) << " in " << RectText(*panel);
+  card.itemView->GetComponent<ItemView>()->OnCloseView();
+  Frames(1);
+  EXPECT_FALSE(ObjectAt("Canvas/ShopPanel/ItemViewCover")->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, PhoneShapesRenderTest,
