@@ -53,6 +53,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   bounds_[&placeholderMesh_] = {Vector3(-0.5f), Vector3(0.5f)};
 
   opaque_.reserve(512);
+  shadowCasters_.reserve(512);
   transparent_.reserve(128);
   uiMeshes_.reserve(32);
   sprites_.reserve(256);

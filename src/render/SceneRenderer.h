@@ -35,6 +35,7 @@ struct FrameStats {
   int meshes = 0;
   int quads = 0;
   int sprites = 0;
+  int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -153,6 +154,14 @@ class SceneRenderer {
   } depthUniforms_{};
   DepthTargetHandle shadowMap_;
   Matrix4 lightViewProjection_{1};
+  // What the kept shadow map shows: the casters and the light's view it was drawn with.
+  struct ShadowCaster {
+    const MeshHandle* mesh;
+    Matrix4 model;
+  };
+  std::vector<ShadowCaster> shadowCasters_;
+  Matrix4 keptLightViewProjection_{1};
+  bool shadowMapKept_ = false;
   ShaderHandle quadShader_;
   int quadTransform_ = -1;
   TextureHandle spriteTexture_, glyphTexture_;
