@@ -106,6 +106,16 @@ const SpriteAtlas::Region& SceneRenderer::SpriteFor(std::string_view name) {
   return atlas_.placeholder();
 }
 
+// Layouts of texts that have not been drawn for a while (closed panels, removed cards) go, now
+// and then, so that the kept ones stay about as many as the texts on screen.
+void SceneRenderer::ForgetUnusedTextLayouts() {
+  constexpr long long kEvery = 600;
+  if (frame_ % kEvery != 0) return;
+  for (auto it = textLayouts_.begin(); it != textLayouts_.end();) {
+    it = frame_ - it->second.usedInFrame >= kEvery ? textLayouts_.erase(it) : std::next(it);
+  }
+}
+
 // ---- the frame ----
 
 // The main camera (the first enabled one on an active object tagged "MainCamera"), else the first
@@ -130,6 +140,8 @@ static Camera* ViewCamera(const Scene& scene) {
 
 void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebufferHeight,
                          ScissorRect viewport) {
+  ++frame_;
+  ForgetUnusedTextLayouts();
   opaque_.clear();
   transparent_.clear();
   uiMeshes_.clear();

@@ -36,6 +36,7 @@ struct FrameStats {
   int quads = 0;
   int sprites = 0;
   int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
+  int uiClippedOut = 0;    // UI objects skipped, with what they hold, as wholly clipped out
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -125,8 +126,10 @@ class SceneRenderer {
                  float scaleFactor, const Selectable* pressed);
   void AddImage(const Rect& screen, const std::string& sprite, float fillAmount, Vector4 color,
                 const UiState& state);
+  // key: what the text belongs to, for keeping its layout from frame to frame (null: none).
   void AddText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
-               Vector4 color, const UiState& state);
+               Vector4 color, const UiState& state, const void* key = nullptr);
+  void ForgetUnusedTextLayouts();
   // The quad stream.
   void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color, float kind);
   void CloseBatch(const UiState* state, QuadLayer layer);
@@ -184,6 +187,19 @@ class SceneRenderer {
   std::vector<QuadVertex> quads_;
   std::vector<QuadBatch> batches_;
   std::vector<Font::PlacedGlyph> glyphs_;
+  // Each text's last layout, by the Text it belongs to. The inputs are kept with it, so that a
+  // new Text where an old one was finds the old layout only when it is the same.
+  struct TextLayout {
+    std::string text;
+    float pixelSize = 0;
+    Rect box;
+    TextAnchor alignment{};
+    bool laidOut = false;
+    long long usedInFrame = 0;
+    std::vector<Font::PlacedGlyph> glyphs;
+  };
+  std::map<const void*, TextLayout> textLayouts_;
+  long long frame_ = 0;
   std::vector<Canvas*> canvases_;
   int batchStart_ = 0;
   ScissorRect pixelsPerScreenUnit_;  // the viewport, to turn screen clips into scissors
