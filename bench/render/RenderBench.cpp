@@ -94,6 +94,17 @@ static void ReportFrame(benchmark::State& state, DrawnGame& game) {
   state.counters["resident_MB"] = ResidentMegabytes();
 }
 
+// The stocked room as a player finds it, still (no seller): the frame most often drawn.
+static void BM_MainSceneFrameStill(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
+  for (int i = 0; i < 60; ++i) game.Frame();
+  game.TimeFrames(state);
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameStill)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");

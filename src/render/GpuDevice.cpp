@@ -15,6 +15,7 @@ GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl
 }
 
 GpuDevice::~GpuDevice() {
+  if (lastFrameFence_) glDeleteSync(static_cast<GLsync>(lastFrameFence_));
   if (textureFramebuffer_) glDeleteFramebuffers(1, &textureFramebuffer_);
   if (textureDepth_) glDeleteRenderbuffers(1, &textureDepth_);
 }
@@ -268,6 +269,19 @@ void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRe
   scissor_ = {};
   glDisable(GL_CULL_FACE);
   SetBlend(Blend::Opaque);
+}
+
+void GpuDevice::EndFrame() {
+#ifdef __EMSCRIPTEN__
+  // The browser paces the page's frames itself (and WebGL cannot wait on a fence).
+  return;
+#endif
+  if (lastFrameFence_) {
+    GLsync last = static_cast<GLsync>(lastFrameFence_);
+    glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    glDeleteSync(last);
+  }
+  lastFrameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GpuDevice::ClearDepth() {

@@ -87,6 +87,10 @@ class GpuDevice {
   void BeginTexturePass(const TextureHandle& texture, ScissorRect region);
   void EndTexturePass();
   void ClearDepth();
+  // Ends a frame's commands: waits, if need be, until the GL has drawn the frame before this
+  // one, so that no more than two frames are ever queued (as a swap chain would allow) and a
+  // window without vsync does not pile up frames and their memory.
+  void EndFrame();
   void SetDepth(bool test, bool write);
   void SetBlend(Blend blend);
   void SetScissor(const ScissorRect& rect);
@@ -116,5 +120,6 @@ class GpuDevice {
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
   ScissorRect scissor_;
   long long drawCalls_ = 0;
+  void* lastFrameFence_ = nullptr;
   Blend blend_ = Blend::Opaque;
 };
