@@ -72,6 +72,7 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(lit_);
   device_.Destroy(depth_);
   device_.Destroy(shadowMap_);
+  device_.Destroy(worldTarget_);
   device_.Destroy(quadShader_);
 }
 
@@ -190,13 +191,24 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   }
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
 
+  // The quad that lays a world drawn at a scale of its own over the viewport (rows of a colour
+  // target run up, as the screen's do).
+  worldQuad_ = -1;
+  if (camera && worldScale < 1) {
+    const std::size_t at = quads_.size();
+    AddQuad({0, 0, 0}, {screenSize_.x, 0, 0}, {screenSize_.x, screenSize_.y, 0},
+            {0, screenSize_.y, 0}, {0, 0, 1, 1}, {1, 1, 1, 1}, kQuadKindSprite);
+    if (quads_.size() > at) worldQuad_ = static_cast<int>(at / 4);
+  }
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
   if (camera) {
+    const bool scaled = BeginScaledWorld(camera->backgroundColor);
     SubmitWorld(*camera, viewProjection);
     device_.SetDepth(false, false);
     SubmitQuads(QuadLayer::Sprites, viewProjection);
     device_.SetDepth(true, false);
     SubmitQuads(QuadLayer::Particles, viewProjection);
+    if (scaled) EndScaledWorld();
   }
   device_.ClearDepth();
   device_.SetDepth(false, false);

@@ -75,6 +75,11 @@ class SceneRenderer {
   void RenderIcon(const GameObject& model, const SpriteAtlas::Region& region);
 
   Lighting lighting;
+  // The 3D world is drawn at this part of the viewport's pixels (at most 1) and stretched over
+  // it, the UI and its text at the full density: a screen of very high density need not shade
+  // the room's every pixel. samples: the world's multisampling then (1: none).
+  float worldScale = 1;
+  int worldSamples = 1;
   // A shift of the whole view, in the engine's screen pixels (the vibration's shake).
   Vector2 viewOffset{0, 0};
   Color letterbox{0.106f, 0.071f, 0.149f, 1};
@@ -117,6 +122,9 @@ class SceneRenderer {
   void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
   void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
   void SubmitMesh(const MeshDraw& d);
+  // The world drawn at a scale of its own (WorldTarget.cpp).
+  bool BeginScaledWorld(Color clear);
+  void EndScaledWorld();
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
@@ -156,6 +164,9 @@ class SceneRenderer {
     int model, viewProjection;
   } depthUniforms_{};
   DepthTargetHandle shadowMap_;
+  ColorTargetHandle worldTarget_;
+  int worldTargetSamples_ = 0;
+  int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport
   Matrix4 lightViewProjection_{1};
   // What the kept shadow map shows: the casters and the light's view it was drawn with.
   struct ShadowCaster {

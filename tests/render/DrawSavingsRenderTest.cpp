@@ -48,3 +48,26 @@ TEST_F(RenderFixture, KeptTextLayoutsFollowTheirTextAndCardsOutOfTheScrollViewAr
   Shot("clipped_cards_shop");
   EXPECT_GT(view_->renderer().stats().uiClippedOut, 0);
 }
+
+// A world drawn at half the pixels (as on a phone of very high density) and stretched: the room
+// is the same picture, a little softer; the UI is drawn at full density over it.
+TEST_F(RenderFixture, TheWorldAtHalfItsPixelsIsTheSameRoomSofter) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  const Picture full = Shot("world_scale_full");
+  view_->renderer().worldScale = 0.5f;
+  view_->renderer().worldSamples = 4;
+  const Picture half = Shot("world_scale_half");
+  ASSERT_EQ(full.rgba.size(), half.rgba.size());
+  long long difference = 0;
+  for (std::size_t i = 0; i < full.rgba.size(); ++i)
+    difference += std::abs(static_cast<int>(full.rgba[i]) - static_cast<int>(half.rgba[i]));
+  const double mean = static_cast<double>(difference) / static_cast<double>(full.rgba.size());
+  EXPECT_GT(mean, 0.0);
+  EXPECT_LT(mean, 4.0);
+  // The globe button's picture lies over the room at full density, as drawn before.
+  const Rect globe = BoxOf("Canvas/LanguageButton");
+  const int x = static_cast<int>(globe.x + globe.width / 2), y = static_cast<int>(globe.y + 4);
+  EXPECT_LT(Distance(PixelColor(full, x, y), PixelColor(half, x, y)), 0.02f);
+}
