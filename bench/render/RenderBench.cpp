@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "FrameTiming.h"
 #include "app/window/GameView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -51,9 +52,17 @@ class DrawnGame {
   Scene& scene() { return *engine_->scene(); }
   Engine& engine() { return *engine_; }
   GameView& view() { return *view_; }
+  // As the window run draws one: update, draw, swap (the floor swaps too).
   void Frame() {
     engine_->Frame(1.0 / 60);
     view_->Draw(scene());
+    view_->Present();
+  }
+  // Waits until the GL has drawn every frame given.
+  void Wait() { benchmark::DoNotOptimize(view_->Read().rgba.data()); }
+  void TimeFrames(benchmark::State& state) {
+    ::TimeFrames(
+        state, [&] { Frame(); }, [&] { Wait(); });
   }
   // The room as a player finds it once the loading screen has gone (a frame after its 4 s).
   void PastLoading() {
@@ -85,16 +94,27 @@ static void ReportFrame(benchmark::State& state, DrawnGame& game) {
   state.counters["resident_MB"] = ResidentMegabytes();
 }
 
+// The stocked room as a player finds it, still (no seller): the frame most often drawn.
+static void BM_MainSceneFrameStill(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
+  for (int i = 0; i < 60; ++i) game.Frame();
+  game.TimeFrames(state);
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameStill)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
   game.PastLoading();
   game.Tap("ShopMenu");
   for (int i = 0; i < 60; ++i) game.Frame();
-  for (auto _ : state) game.Frame();
+  game.TimeFrames(state);
   ReportFrame(state, game);
 }
-BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The inspected product turns under a finger that sweeps back and forth.
 static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state) {
@@ -110,13 +130,18 @@ static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state)
   game.engine().input().Press({540, 900});
   game.Frame();
   int step = 0;
-  for (auto _ : state) {
-    game.engine().input().Move({540.0f + static_cast<float>((step++ % 60) - 30) * 6, 900});
-    game.Frame();
-  }
+  TimeFrames(
+      state,
+      [&] {
+        game.engine().input().Move({540.0f + static_cast<float>((step++ % 60) - 30) * 6, 900});
+        game.Frame();
+      },
+      [&] { game.Wait(); });
   ReportFrame(state, game);
 }
-BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The seller behind the counter, swaying, blinking and turning the head: the first 20 s, before
 // the first offer's panel would add its text. Every stage draws the same meshes; the game
@@ -124,10 +149,13 @@ BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)->Unit(benchmark::kMillise
 static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   DrawnGame game("stocked_seller");
   if (!game.ok()) return state.SkipWithError("no window");
-  for (auto _ : state) game.Frame();
+  game.TimeFrames(state);
   ReportFrame(state, game);
 }
-BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // A mini-game in play, drawn: a finger taps the middle of the screen three times a second, which
 // starts each game and then flaps, turns or fills; 10 s of frames, whatever the game does.
@@ -137,23 +165,29 @@ static void BM_MiniGameFrameInPlay(benchmark::State& state, const char* name) {
   game.engine().LoadSceneNow(name);
   const Vector2 middle{540, 960};
   int frame = 0;
-  for (auto _ : state) {
-    if (frame % 20 == 0) game.engine().input().Press(middle);
-    if (frame % 20 == 1) game.engine().input().Release(middle);
-    game.Frame();
-    ++frame;
-  }
+  TimeFrames(
+      state,
+      [&] {
+        if (frame % 20 == 0) game.engine().input().Press(middle);
+        if (frame % 20 == 1) game.engine().input().Release(middle);
+        game.Frame();
+        ++frame;
+      },
+      [&] { game.Wait(); });
   ReportFrame(state, game);
 }
 BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Clicker, "ClickerScene")
     ->Iterations(600)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Skyflit, "Skyflit")
     ->Iterations(600)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Boundly, "Boundly")
     ->Iterations(600)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;

@@ -15,6 +15,7 @@ GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl
 }
 
 GpuDevice::~GpuDevice() {
+  if (lastFrameFence_) glDeleteSync(static_cast<GLsync>(lastFrameFence_));
   if (textureFramebuffer_) glDeleteFramebuffers(1, &textureFramebuffer_);
   if (textureDepth_) glDeleteRenderbuffers(1, &textureDepth_);
 }
@@ -196,6 +197,69 @@ void GpuDevice::EndDepthPass() {
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
+ColorTargetHandle GpuDevice::MakeColorTarget(int width, int height, int samples) {
+  ColorTargetHandle c;
+  c.color = MakeTexture(width, height, 4, nullptr);
+  glGenFramebuffers(1, &c.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, c.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.color.id, 0);
+  glGenRenderbuffers(1, &c.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, c.depth);
+  if (samples > 1) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glGenRenderbuffers(1, &c.msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, c.msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &c.multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, c.multisampled);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, c.msColor);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, c.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_.Warning("render: cannot draw into a colour target");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Destroy(c);
+    return c;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return c;
+}
+
+void GpuDevice::Destroy(ColorTargetHandle& c) {
+  if (c.framebuffer) glDeleteFramebuffers(1, &c.framebuffer);
+  if (c.multisampled) glDeleteFramebuffers(1, &c.multisampled);
+  if (c.msColor) glDeleteRenderbuffers(1, &c.msColor);
+  if (c.depth) glDeleteRenderbuffers(1, &c.depth);
+  Destroy(c.color);
+  c = {};
+}
+
+void GpuDevice::BeginColorPass(const ColorTargetHandle& target, Color clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.multisampled ? target.multisampled : target.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, target.color.width, target.color.height);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  scissor_ = {};
+}
+
+void GpuDevice::EndColorPass(const ColorTargetHandle& target) {
+  if (target.multisampled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    const int w = target.color.width, h = target.color.height;
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+}
+
 void GpuDevice::BeginTexturePass(const TextureHandle& texture, ScissorRect region) {
   if (!textureFramebuffer_) glGenFramebuffers(1, &textureFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
@@ -268,6 +332,19 @@ void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRe
   scissor_ = {};
   glDisable(GL_CULL_FACE);
   SetBlend(Blend::Opaque);
+}
+
+void GpuDevice::EndFrame() {
+#ifdef __EMSCRIPTEN__
+  // The browser paces the page's frames itself (and WebGL cannot wait on a fence).
+  return;
+#endif
+  if (lastFrameFence_) {
+    GLsync last = static_cast<GLsync>(lastFrameFence_);
+    glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    glDeleteSync(last);
+  }
+  lastFrameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GpuDevice::ClearDepth() {

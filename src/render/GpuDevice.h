@@ -43,6 +43,13 @@ struct DepthTargetHandle {
   TextureHandle depth;
 };
 
+// A colour picture to draw into and then sample (the world at a scale of its own), with a depth
+// buffer; drawn multisampled and resolved into color when samples > 1.
+struct ColorTargetHandle {
+  unsigned framebuffer = 0, multisampled = 0, msColor = 0, depth = 0;
+  TextureHandle color;
+};
+
 struct ScissorRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool enabled = false;
@@ -70,6 +77,8 @@ class GpuDevice {
   TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
                             bool mipmapped = false);
   DepthTargetHandle MakeDepthTarget(int size);
+  ColorTargetHandle MakeColorTarget(int width, int height, int samples);
+  void Destroy(ColorTargetHandle& c);
   void Destroy(DepthTargetHandle& d);
   void Destroy(ShaderHandle& s);
   void Destroy(MeshHandle& m);
@@ -82,11 +91,18 @@ class GpuDevice {
   // Draws go to the depth target until EndDepthPass; then to the window again, as before.
   void BeginDepthPass(const DepthTargetHandle& target);
   void EndDepthPass();
+  // Draws go to the colour target, cleared, until EndColorPass; then to the window again.
+  void BeginColorPass(const ColorTargetHandle& target, Color clear);
+  void EndColorPass(const ColorTargetHandle& target);
   // Draws go into a region of a texture (with a depth buffer of their own), cleared to
   // transparent, until EndTexturePass; then to the window again.
   void BeginTexturePass(const TextureHandle& texture, ScissorRect region);
   void EndTexturePass();
   void ClearDepth();
+  // Ends a frame's commands: waits, if need be, until the GL has drawn the frame before this
+  // one, so that no more than two frames are ever queued (as a swap chain would allow) and a
+  // window without vsync does not pile up frames and their memory.
+  void EndFrame();
   void SetDepth(bool test, bool write);
   void SetBlend(Blend blend);
   void SetScissor(const ScissorRect& rect);
@@ -116,5 +132,6 @@ class GpuDevice {
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
   ScissorRect scissor_;
   long long drawCalls_ = 0;
+  void* lastFrameFence_ = nullptr;
   Blend blend_ = Blend::Opaque;
 };

@@ -7,13 +7,19 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform mat4 uLightViewProjection;
+uniform vec3 uTowardsLight;
+uniform vec3 uEye;
 out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vLight;
+out vec3 vToEye;
+out vec3 vHalf;
+out vec3 vLight;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vLight = uLightViewProjection * world;
+  vToEye = uEye - world.xyz;
+  // The highlight's half vector, per corner: it turns slowly across a surface.
+  vHalf = normalize(uTowardsLight + normalize(vToEye));
+  // The shadow map's coordinates (the light's projection is orthographic: no divide).
+  vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;
   vNormal = uNormalMatrix * aNormal;
   gl_Position = uViewProjection * world;
 }
@@ -21,8 +27,9 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vLight;
+in vec3 vToEye;
+in vec3 vHalf;
+in vec3 vLight;
 uniform mediump sampler2DShadow uShadow;
 uniform int uShadowOn;
 uniform vec4 uColor;
@@ -31,27 +38,26 @@ uniform vec3 uTowardsLight;
 uniform vec3 uKey;
 uniform vec3 uSky;
 uniform vec3 uGround;
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
-  vec3 toEye = normalize(uEye - vWorld);
   vec3 n = normalize(vNormal);
   // Surfaces are drawn from both sides: light the side that faces the eye.
-  if (dot(n, toEye) < 0.0) n = -n;
+  if (dot(n, vToEye) < 0.0) n = -n;
+  float facing = dot(n, uTowardsLight);
   float lightness = 1.0;
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (uShadowOn == 1 && all(greaterThan(p, vec3(0.0))) && all(lessThan(p, vec3(1.0)))) {
-    // Four taps a texel apart soften the shadow's edge.
-    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-    lightness = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z)) +
-                        texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z)) +
-                        texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z)) +
-                        texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z)));
-    lightness = mix(0.35, 1.0, lightness);
+  // Only what faces the key light can be in a shadow of it. One tap: the sampler compares and
+  // filters the four texels around it, which softens the shadow's edge.
+  if (facing > 0.0 && uShadowOn == 1 && all(greaterThan(vLight, vec3(0.0))) &&
+      all(lessThan(vLight, vec3(1.0)))) {
+    lightness = mix(0.35, 1.0, texture(uShadow, vLight));
   }
-  float diffuse = max(dot(n, uTowardsLight), 0.0) * lightness;
+  float diffuse = max(facing, 0.0) * lightness;
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  float specular = pow(max(dot(n, normalize(uTowardsLight + toEye)), 0.0), 24.0) * 0.18 * lightness;
+  // The highlight's power of 24, by squaring.
+  float h = max(dot(n, normalize(vHalf)), 0.0);
+  float h2 = h * h;
+  float h8 = h2 * h2 * h2 * h2;
+  float specular = h8 * h8 * h8 * 0.18 * lightness;
   vec3 lit = uColor.rgb * (ambient + uKey * diffuse) + uKey * specular + uEmission;
   fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
 }

@@ -53,6 +53,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   bounds_[&placeholderMesh_] = {Vector3(-0.5f), Vector3(0.5f)};
 
   opaque_.reserve(512);
+  shadowCasters_.reserve(512);
   transparent_.reserve(128);
   uiMeshes_.reserve(32);
   sprites_.reserve(256);
@@ -71,6 +72,7 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(lit_);
   device_.Destroy(depth_);
   device_.Destroy(shadowMap_);
+  device_.Destroy(worldTarget_);
   device_.Destroy(quadShader_);
 }
 
@@ -105,6 +107,16 @@ const SpriteAtlas::Region& SceneRenderer::SpriteFor(std::string_view name) {
   return atlas_.placeholder();
 }
 
+// Layouts of texts that have not been drawn for a while (closed panels, removed cards) go, now
+// and then, so that the kept ones stay about as many as the texts on screen.
+void SceneRenderer::ForgetUnusedTextLayouts() {
+  constexpr long long kEvery = 600;
+  if (frame_ % kEvery != 0) return;
+  for (auto it = textLayouts_.begin(); it != textLayouts_.end();) {
+    it = frame_ - it->second.usedInFrame >= kEvery ? textLayouts_.erase(it) : std::next(it);
+  }
+}
+
 // ---- the frame ----
 
 // The main camera (the first enabled one on an active object tagged "MainCamera"), else the first
@@ -129,6 +141,8 @@ static Camera* ViewCamera(const Scene& scene) {
 
 void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebufferHeight,
                          ScissorRect viewport) {
+  ++frame_;
+  ForgetUnusedTextLayouts();
   opaque_.clear();
   transparent_.clear();
   uiMeshes_.clear();
@@ -177,13 +191,24 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   }
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
 
+  // The quad that lays a world drawn at a scale of its own over the viewport (rows of a colour
+  // target run up, as the screen's do).
+  worldQuad_ = -1;
+  if (camera && worldScale < 1) {
+    const std::size_t at = quads_.size();
+    AddQuad({0, 0, 0}, {screenSize_.x, 0, 0}, {screenSize_.x, screenSize_.y, 0},
+            {0, screenSize_.y, 0}, {0, 0, 1, 1}, {1, 1, 1, 1}, kQuadKindSprite);
+    if (quads_.size() > at) worldQuad_ = static_cast<int>(at / 4);
+  }
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
   if (camera) {
+    const bool scaled = BeginScaledWorld(camera->backgroundColor);
     SubmitWorld(*camera, viewProjection);
     device_.SetDepth(false, false);
     SubmitQuads(QuadLayer::Sprites, viewProjection);
     device_.SetDepth(true, false);
     SubmitQuads(QuadLayer::Particles, viewProjection);
+    if (scaled) EndScaledWorld();
   }
   device_.ClearDepth();
   device_.SetDepth(false, false);

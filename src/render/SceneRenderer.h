@@ -35,6 +35,8 @@ struct FrameStats {
   int meshes = 0;
   int quads = 0;
   int sprites = 0;
+  int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
+  int uiClippedOut = 0;    // UI objects skipped, with what they hold, as wholly clipped out
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -73,6 +75,11 @@ class SceneRenderer {
   void RenderIcon(const GameObject& model, const SpriteAtlas::Region& region);
 
   Lighting lighting;
+  // The 3D world is drawn at this part of the viewport's pixels (at most 1) and stretched over
+  // it, the UI and its text at the full density: a screen of very high density need not shade
+  // the room's every pixel. samples: the world's multisampling then (1: none).
+  float worldScale = 1;
+  int worldSamples = 1;
   // A shift of the whole view, in the engine's screen pixels (the vibration's shake).
   Vector2 viewOffset{0, 0};
   Color letterbox{0.106f, 0.071f, 0.149f, 1};
@@ -115,6 +122,9 @@ class SceneRenderer {
   void SubmitWorld(const Camera& camera, const Matrix4& viewProjection);
   void SetLitFrame(const Matrix4& viewProjection, Vector3 eye, bool shadows);
   void SubmitMesh(const MeshDraw& d);
+  // The world drawn at a scale of its own (WorldTarget.cpp).
+  bool BeginScaledWorld(Color clear);
+  void EndScaledWorld();
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
@@ -124,8 +134,10 @@ class SceneRenderer {
                  float scaleFactor, const Selectable* pressed);
   void AddImage(const Rect& screen, const std::string& sprite, float fillAmount, Vector4 color,
                 const UiState& state);
+  // key: what the text belongs to, for keeping its layout from frame to frame (null: none).
   void AddText(const Rect& screen, std::string_view text, float pixelSize, TextAnchor alignment,
-               Vector4 color, const UiState& state);
+               Vector4 color, const UiState& state, const void* key = nullptr);
+  void ForgetUnusedTextLayouts();
   // The quad stream.
   void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector4 uv, Vector4 color, float kind);
   void CloseBatch(const UiState* state, QuadLayer layer);
@@ -152,7 +164,18 @@ class SceneRenderer {
     int model, viewProjection;
   } depthUniforms_{};
   DepthTargetHandle shadowMap_;
+  ColorTargetHandle worldTarget_;
+  int worldTargetSamples_ = 0;
+  int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport
   Matrix4 lightViewProjection_{1};
+  // What the kept shadow map shows: the casters and the light's view it was drawn with.
+  struct ShadowCaster {
+    const MeshHandle* mesh;
+    Matrix4 model;
+  };
+  std::vector<ShadowCaster> shadowCasters_;
+  Matrix4 keptLightViewProjection_{1};
+  bool shadowMapKept_ = false;
   ShaderHandle quadShader_;
   int quadTransform_ = -1;
   TextureHandle spriteTexture_, glyphTexture_;
@@ -175,6 +198,19 @@ class SceneRenderer {
   std::vector<QuadVertex> quads_;
   std::vector<QuadBatch> batches_;
   std::vector<Font::PlacedGlyph> glyphs_;
+  // Each text's last layout, by the Text it belongs to. The inputs are kept with it, so that a
+  // new Text where an old one was finds the old layout only when it is the same.
+  struct TextLayout {
+    std::string text;
+    float pixelSize = 0;
+    Rect box;
+    TextAnchor alignment{};
+    bool laidOut = false;
+    long long usedInFrame = 0;
+    std::vector<Font::PlacedGlyph> glyphs;
+  };
+  std::map<const void*, TextLayout> textLayouts_;
+  long long frame_ = 0;
   std::vector<Canvas*> canvases_;
   int batchStart_ = 0;
   ScissorRect pixelsPerScreenUnit_;  // the viewport, to turn screen clips into scissors

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +22,21 @@ void SceneRenderer::DrawShadowMap(const Camera& camera) {
   lightViewProjection_ =
       glm::ortho(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0.1f, kShadowReach * 6) *
       view;
+  // The map of a still room is kept: it is drawn again only when something that casts moved,
+  // came or went, or the light's view changed.
+  const auto same = [](const MeshDraw& a, const ShadowCaster& b) {
+    return a.mesh == b.mesh && a.model == b.model;
+  };
+  if (shadowMapKept_ && lightViewProjection_ == keptLightViewProjection_ &&
+      std::equal(opaque_.begin(), opaque_.end(), shadowCasters_.begin(), shadowCasters_.end(),
+                 same)) {
+    return;
+  }
+  shadowCasters_.clear();
+  for (const MeshDraw& d : opaque_) shadowCasters_.push_back({d.mesh, d.model});
+  keptLightViewProjection_ = lightViewProjection_;
+  shadowMapKept_ = true;
+  ++stats_.shadowMapDraws;
   device_.BeginDepthPass(shadowMap_);
   device_.Use(depth_);
   device_.SetUniform(depthUniforms_.viewProjection, lightViewProjection_);

@@ -53,10 +53,28 @@ void SceneRenderer::AddImage(const Rect& screen, const std::string& sprite, floa
 }
 
 void SceneRenderer::AddText(const Rect& screen, std::string_view text, float pixelSize,
-                            TextAnchor alignment, Vector4 color, const UiState&) {
-  glyphs_.clear();
-  font_.LayOut(text, pixelSize, screen, alignment, glyphs_);
-  for (const Font::PlacedGlyph& g : glyphs_) {
+                            TextAnchor alignment, Vector4 color, const UiState&, const void* key) {
+  const std::vector<Font::PlacedGlyph>* glyphs = &glyphs_;
+  if (key) {
+    // A text's layout is kept until its text, size, box or alignment changes.
+    TextLayout& kept = textLayouts_[key];
+    kept.usedInFrame = frame_;
+    if (!kept.laidOut || kept.text != text || kept.pixelSize != pixelSize ||
+        !(kept.box == screen) || kept.alignment != alignment) {
+      kept.text.assign(text);
+      kept.pixelSize = pixelSize;
+      kept.box = screen;
+      kept.alignment = alignment;
+      kept.laidOut = true;
+      kept.glyphs.clear();
+      font_.LayOut(text, pixelSize, screen, alignment, kept.glyphs);
+    }
+    glyphs = &kept.glyphs;
+  } else {
+    glyphs_.clear();
+    font_.LayOut(text, pixelSize, screen, alignment, glyphs_);
+  }
+  for (const Font::PlacedGlyph& g : *glyphs) {
     AddQuad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0},
             {g.u0, g.v0, g.u1, g.v1}, color, kQuadKindGlyph);
   }
@@ -78,6 +96,15 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
   const auto* rect = FinalComponent<RectTransform>(object);
   const RectTransform::Placement mine = rect ? rect->PlacementIn(parent) : parent;
   Rect screen = Scaled(mine.WorldRect(), scaleFactor);
+  // Wholly outside the clip (a card scrolled out of its view): nothing of it would show, so
+  // neither it nor what it holds is laid out or drawn. Boxes of no size are left to their
+  // children, which may stand anywhere.
+  if (state.clipped && !screen.empty() &&
+      (screen.xMax() < state.clip.x || screen.x > state.clip.xMax() ||
+       screen.yMax() < state.clip.y || screen.y > state.clip.yMax())) {
+    ++stats_.uiClippedOut;
+    return;
+  }
 
   bool clips = false;
   bool showOwnGraphic = true;
@@ -119,7 +146,7 @@ void SceneRenderer::CollectUi(GameObject& object, const RectTransform::Placement
         AddImage(screen, image->sprite, image->fillAmount, color, state);
       } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
         AddText(screen, text->text, text->fontSize * scaleFactor * mine.scale.y, text->alignment,
-                color, state);
+                color, state, text);
       }
     }
   }

@@ -10,7 +10,8 @@
 #include "render/RenderPasses.h"
 #include "render/SceneRenderer.h"
 
-// The 3D view: meshes by material, see-through ones far to near, then the sprites over them.
+// The 3D view: opaque meshes near to far, see-through ones far to near, then the sprites over
+// them.
 
 void SceneRenderer::AddMesh(const GameObject& o, const MeshRenderer& renderer, const Matrix4& view,
                             std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent) {
@@ -67,9 +68,11 @@ void SceneRenderer::AddSprites() {
 }
 
 void SceneRenderer::SubmitWorld(const Camera& camera, const Matrix4& viewProjection) {
-  // By GL name (creation order), not address: the order picks which coplanar face shows.
-  std::sort(opaque_.begin(), opaque_.end(),
-            [](const MeshDraw& a, const MeshDraw& b) { return a.mesh->vao < b.mesh->vao; });
+  // Near to far, so that the depth test drops what is hidden before it is shaded; at one depth by
+  // GL name (creation order), not address, since the order picks which coplanar face shows.
+  std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.mesh->vao < b.mesh->vao;
+  });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
   SetLitFrame(viewProjection, camera.transform().position(), true);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -59,6 +60,11 @@ static void Step() {
   const double updated = emscripten_get_now();
   view.renderer().viewOffset = game->shake.Step(seconds);
   TellUprightText();
+  // The room at no more than two device pixels a CSS pixel, multisampled as the canvas is; the
+  // UI and its text at the screen's full density (see the README).
+  view.renderer().worldScale =
+      static_cast<float>(std::min(1.0, 2.0 / std::max(emscripten_get_device_pixel_ratio(), 1.0)));
+  view.renderer().worldSamples = 4;
   if (!view.window().showing() || !engine.scene()) return;
   view.Draw(*engine.scene());
   const double drawn = emscripten_get_now();

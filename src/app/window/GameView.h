@@ -43,7 +43,10 @@ class GameView {
   void ShowAdverts(const AdvertOverlay* overlay) { adverts_ = overlay; }
   // Draws the scene (and the advert on screen over it) into the back buffer; Present shows it.
   void Draw(const Scene& scene);
-  void Present() { window_->Present(); }
+  void Present() {
+    device_->EndFrame();
+    window_->Present();
+  }
   // What the last Draw left in the back buffer (before Present).
   Picture Read() const;
   // Draws the scene again and writes it; an error text on failure.

@@ -1,0 +1,25 @@
+// The floor's figures, measured first in every run of the render benchmarks so that the game's
+// figures can be printed beside them (see RenderBenchMain.cpp).
+#include <benchmark/benchmark.h>
+
+#include "FrameTiming.h"
+#include "floor/Floor.h"
+
+static void BM_FloorFrame(benchmark::State& state) {
+  std::unique_ptr<Floor> floor = Floor::Open();
+  if (!floor) return state.SkipWithError("no window");
+  for (int i = 0; i < 60; ++i) floor->Frame();
+  TimeFrames(
+      state, [&] { floor->Frame(); }, [&] { floor->Finish(); });
+}
+BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+static void BM_FloorStartupToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    std::unique_ptr<Floor> floor = Floor::Open();
+    if (!floor) return state.SkipWithError("no window");
+    floor->Frame();
+    floor->Finish();
+  }
+}
+BENCHMARK(BM_FloorStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

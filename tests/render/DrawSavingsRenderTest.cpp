@@ -1,0 +1,73 @@
+// What the renderer keeps or skips to save drawing: it must never show in the picture.
+#include "engine/ui/Text.h"
+#include "render/RenderFixture.h"
+
+static bool SamePixels(const Picture& a, const Picture& b) {
+  return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
+
+TEST_F(RenderFixture, TheShadowMapOfAStillRoomIsKeptUntilACasterMoves) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  const Picture first = Shot("kept_shadows_first");
+  const Picture kept = Shot("kept_shadows_kept");
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 0);
+  EXPECT_TRUE(SamePixels(first, kept));
+
+  // The register slides along the counter: its shadow must follow it.
+  Transform& register_ = scene().Find("ShopMenu")->transform();
+  const Vector3 home = register_.position();
+  register_.SetPosition(home + Vector3(0.3f, 0, 0));
+  const Picture moved = Shot("kept_shadows_moved");
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 1);
+  register_.SetPosition(home);
+  const Picture back = Shot("kept_shadows_back");
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 1);
+  EXPECT_FALSE(SamePixels(first, moved));
+  EXPECT_TRUE(SamePixels(first, back));
+}
+
+TEST_F(RenderFixture, KeptTextLayoutsFollowTheirTextAndCardsOutOfTheScrollViewAreSkipped) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  Text* money = ObjectAt("Canvas/Display/MoneyFrame/MoneyText")->GetComponent<Text>();
+  ASSERT_TRUE(money);
+  const std::string shown = money->text;
+  const Picture before = Shot("kept_text_before");
+  money->text = shown + "9";
+  const Picture changed = Shot("kept_text_changed");
+  EXPECT_FALSE(SamePixels(before, changed));
+  money->text = shown;
+  EXPECT_TRUE(SamePixels(before, Shot("kept_text_back")));
+
+  // The shop's rows scroll sideways: the cards past the right edge are skipped whole.
+  Tap("ShopMenu");
+  Frames(60);
+  Shot("clipped_cards_shop");
+  EXPECT_GT(view_->renderer().stats().uiClippedOut, 0);
+}
+
+// A world drawn at half the pixels (as on a phone of very high density) and stretched: the room
+// is the same picture, a little softer; the UI is drawn at full density over it.
+TEST_F(RenderFixture, TheWorldAtHalfItsPixelsIsTheSameRoomSofter) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  const Picture full = Shot("world_scale_full");
+  view_->renderer().worldScale = 0.5f;
+  view_->renderer().worldSamples = 4;
+  const Picture half = Shot("world_scale_half");
+  ASSERT_EQ(full.rgba.size(), half.rgba.size());
+  long long difference = 0;
+  for (std::size_t i = 0; i < full.rgba.size(); ++i)
+    difference += std::abs(static_cast<int>(full.rgba[i]) - static_cast<int>(half.rgba[i]));
+  const double mean = static_cast<double>(difference) / static_cast<double>(full.rgba.size());
+  EXPECT_GT(mean, 0.0);
+  EXPECT_LT(mean, 4.0);
+  // The globe button's picture lies over the room at full density, as drawn before.
+  const Rect globe = BoxOf("Canvas/LanguageButton");
+  const int x = static_cast<int>(globe.x + globe.width / 2), y = static_cast<int>(globe.y + 4);
+  EXPECT_LT(Distance(PixelColor(full, x, y), PixelColor(half, x, y)), 0.02f);
+}
