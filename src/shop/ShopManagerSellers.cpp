@@ -17,6 +17,7 @@
 #include "state/Load.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
+#include "state/UpdateUI.h"
 
 static const CharacterInfo& InfoOf(const GameObject& model) {
   return Required(model.GetComponent<CharacterInfo>(),
@@ -127,6 +128,8 @@ void ShopManager::BuyCharacter(GameObject* character) {
   button.onClick.AddListener([this] { Required(selectAudio, "seller select sound").Play(); });
   record.money = SubtractSaturated(record.money, info.amount);
   Required(iconMoney, "money icon of the seller action button").SetActive(false);
+  // The display reads the store only when told: it would show the old amount until the next change.
+  Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI in the scene").UpdateResourseUI();
   store.Save();
 }
 
