@@ -49,6 +49,9 @@ void CardInfo::ChangeInfo() {
   nameText->text = nameCard;
   image->sprite = icon;
   priceText->text = std::to_string(price);
+  affordablePrice = priceText->color;
+  if (const auto* pill = button->gameObject()->GetComponent<Image>()) affordablePill = pill->color;
+  ShowAffordable();
 
   parentBlock->SetActive(true);
   parentNotBlock->SetActive(false);
@@ -67,6 +70,24 @@ void CardInfo::ChangeInfo() {
   button->onClick.AddListener([this] { Sale(); });
   viewButton->onClick.AddListener([this] { OnViewItem(); });
   viewButton3D->onClick.AddListener([this] { OnViewItem(); });
+}
+
+void CardInfo::Update() {
+  ShowAffordable();
+}
+
+void CardInfo::ShowAffordable() {
+  if (!data || !priceText || !button) return;
+  // The same test the purchase makes.
+  const bool canPay = data->saveGames.money >= price;
+  priceText->color = canPay ? affordablePrice : kUnaffordablePrice;
+  if (auto* pill = button->gameObject()->GetComponent<Image>()) {
+    Color dimmed = affordablePill;
+    dimmed.r *= kUnaffordablePill;
+    dimmed.g *= kUnaffordablePill;
+    dimmed.b *= kUnaffordablePill;
+    pill->color = canPay ? affordablePill : dimmed;
+  }
 }
 
 // A missing effect does not stop the purchase: the record must still reach the file.

@@ -36,11 +36,19 @@ class CardInfo : public ComponentOf<CardInfo> {
   Ref<SaveData> data;
 
   void Reflect(FieldVisitor& v) override;
+  // Money changes while the shop is open (a purchase, an advert's reward): the price follows.
+  void Update() override;
 
   // Fills the card from its fields, decides once whether it is blocked, and wires its buttons.
   void ChangeInfo();
   void Sale();
   void OnViewItem();
+  // A price the player cannot pay shows in the negative colour on a dimmed pill; the pill still
+  // takes the tap, which opens the money offer.
+  void ShowAffordable();
+
+  static constexpr Color kUnaffordablePrice{1.0f, 0.42f, 0.42f, 1};
+  static constexpr float kUnaffordablePill = 0.45f;
 
   // Where the copy in the 3D view stands (x comes from the model), and its size.
   static constexpr float kViewY = -526;
@@ -53,4 +61,8 @@ class CardInfo : public ComponentOf<CardInfo> {
   // The product is seen as on its card: turned aside, on a floor tilted towards the player.
   static inline const Quaternion kViewTurn = AngleAxis(-35, {0, 1, 0});
   static inline const Quaternion kViewTilt = AngleAxis(-20, {1, 0, 0});
+
+ private:
+  Color affordablePrice{1, 1, 1, 1};  // the price label's and pill's colours as built
+  Color affordablePill{1, 1, 1, 1};
 };
