@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "shop/BuyToast.h"
 #include "shop/ProductFit.h"
 #include "shop/RotationInventory.h"
 #include "state/Load.h"
@@ -149,6 +150,8 @@ void CardInfo::Sale() {
   // A failed write is logged by the store; the display still shows the money the player has.
   data->Save();
   display.UpdateResourseUI();
+  // Last: the purchase is saved and shown whatever becomes of the line that tells of it.
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Show(nameCard);
 }
 
 void CardInfo::OnViewItem() {

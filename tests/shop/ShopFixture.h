@@ -33,7 +33,8 @@ class ShopFixture : public CatalogueFixture {
  protected:
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
-    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"})");
+    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"BuyToast","value":"+1 {0} on the shelf"})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
     platform.audio = &audio;
