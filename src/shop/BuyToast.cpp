@@ -1,5 +1,7 @@
 #include "shop/BuyToast.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,7 +34,15 @@ void BuyToast::Show(const std::string& productName) {
   } else {
     line.replace(at, 3, productName);
   }
-  Required(label, "toast label").text = line;
+  ShowLine(std::move(line));
+}
+
+void BuyToast::Say(const std::string& key) {
+  ShowLine(LocalizationManager::GetLocalizedValue(key));
+}
+
+void BuyToast::ShowLine(std::string line) {
+  Required(label, "toast label").text = std::move(line);
   Required(panel, "toast panel").SetActive(true);
   left_ = seconds;
 }

@@ -13,6 +13,7 @@
 #include "sellers/CharacterInfo.h"
 #include "sellers/SellerFaults.h"
 #include "sellers/SellerPlacement.h"
+#include "shop/BuyToast.h"
 #include "shop/ShopManager.h"
 #include "state/Load.h"
 #include "state/Saturating.h"
@@ -131,6 +132,7 @@ void ShopManager::BuyCharacter(GameObject* character) {
   // The display reads the store only when told: it would show the old amount until the next change.
   Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI in the scene").UpdateResourseUI();
   store.Save();
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Say("BuyToast_Seller");
 }
 
 void ShopManager::SelectCharacter(GameObject* character) {

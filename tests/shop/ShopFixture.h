@@ -34,6 +34,8 @@ class ShopFixture : public CatalogueFixture {
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
     Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
+          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
           R"({"key":"BuyToast","value":"+1 {0} on the shelf"})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
