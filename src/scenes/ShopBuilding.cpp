@@ -45,6 +45,9 @@ static GameObject* CardTemplate(Scene& scene) {
   info->viewButton = UiButton(card, "ViewButton", "icon_view", {11.5f, 18}, {7, 6});
   info->nameText = UiText(card, "Name", "", {0, -6}, {30, 5});
   info->nameText->fontSize = 3.2f;
+  // How many the stock holds, in the corner the view control leaves free.
+  info->ownedText = UiText(card, "Owned", "", {-10, 18}, {10, 6});
+  info->ownedText->fontSize = 3.2f;
 
   GameObject* notBlock = UiBox(card, "NotBlock", {0, -15}, {30, 10});
   info->parentNotBlock = notBlock;

@@ -35,6 +35,7 @@ void CardInfo::Reflect(FieldVisitor& v) {
   v("image", image);
   v("nameText", nameText);
   v("priceText", priceText);
+  v("ownedText", ownedText);
   v("blockedText", blockedText);
   v("parentBlock", parentBlock);
   v("parentNotBlock", parentNotBlock);
@@ -50,6 +51,7 @@ void CardInfo::ChangeInfo() {
   nameText->text = nameCard;
   image->sprite = icon;
   priceText->text = std::to_string(price);
+  ShowOwned();
   affordablePrice = priceText->color;
   if (const auto* pill = button->gameObject()->GetComponent<Image>()) affordablePill = pill->color;
   ShowAffordable();
@@ -75,6 +77,20 @@ void CardInfo::ChangeInfo() {
 
 void CardInfo::Update() {
   ShowAffordable();
+  ShowOwned();
+}
+
+void CardInfo::ShowOwned() {
+  if (!data || !ownedText) return;
+  const SaveGame& record = data->saveGames;
+  int owned = 0;
+  if (whatIsIt == WhatIsIt::vape) {
+    for (const Vape& entry : record.vapes) owned += entry.vapeName == nameCard ? 1 : 0;
+  } else {
+    for (const Liquids& entry : record.liquids) owned += entry.LiquidName == nameCard ? 1 : 0;
+  }
+  // A sign, not a word: it reads the same in every language.
+  ownedText->text = owned > 0 ? "\xC3\x97" + std::to_string(owned) : "";
 }
 
 void CardInfo::ShowAffordable() {

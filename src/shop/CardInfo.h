@@ -27,6 +27,7 @@ class CardInfo : public ComponentOf<CardInfo> {
   Ref<Image> image;
   Ref<Text> nameText;
   Ref<Text> priceText;
+  Ref<Text> ownedText;  // "×N" while the stock holds N of the product, else empty
   Ref<Text> blockedText;
   Ref<GameObject> parentBlock;
   Ref<GameObject> parentNotBlock;
@@ -46,6 +47,7 @@ class CardInfo : public ComponentOf<CardInfo> {
   // A price the player cannot pay shows in the negative colour on a dimmed pill; the pill still
   // takes the tap, which opens the money offer.
   void ShowAffordable();
+  void ShowOwned();
 
   static constexpr Color kUnaffordablePrice{1.0f, 0.42f, 0.42f, 1};
   static constexpr float kUnaffordablePill = 0.45f;
