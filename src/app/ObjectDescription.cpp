@@ -70,7 +70,7 @@ static float EulerForPrint(float degrees) {
 static constexpr std::array kMemberNames{
     "active",           "text",          "interactable", "fill",  "sprite",
     "anchoredPosition", "localPosition", "localScale",   "euler", "children",
-    "keywords",         "playing",       "screen"};
+    "keywords",         "playing",       "color",        "screen"};
 
 bool IsPrintMember(std::string_view name) {
   return std::find(kMemberNames.begin(), kMemberNames.end(), name) != kMemberNames.end();
@@ -134,6 +134,15 @@ std::string DescribeObject(const GameObject& object, const std::vector<std::stri
   if (const auto* audio = object.GetComponent<AudioSource>(); audio && wanted("playing")) {
     out += ",\"playing\":";
     out += audio->isPlaying() ? "true" : "false";
+  }
+  // Named only, as the colour a UI element is drawn with (an image's, else a label's).
+  if (std::find(members.begin(), members.end(), "color") != members.end()) {
+    const Graphic* graphic = object.GetComponent<Image>();
+    if (!graphic) graphic = object.GetComponent<Text>();
+    if (graphic) {
+      const Color c = graphic->color;
+      WriteVector(out, "color", {c.r, c.g, c.b, c.a});
+    }
   }
   // Named only: a projection is no part of an object's plain description.
   if (screenOf && std::find(members.begin(), members.end(), "screen") != members.end()) {

@@ -100,13 +100,18 @@ void ButtonMenu::SlideAnimation(GameObject* slideObject, const std::string& name
       &panel, [&rect] { return rect.anchoredPosition; },
       [&rect](Vector2 p) { rect.SetAnchoredPosition(p); }, in ? kOpenPosition : kClosedPosition,
       kSlideSeconds);
-  if (!in) slide.OnComplete([&panel] { panel.SetActive(false); });
+  // A closing shop empties its rows once it is out of sight, not while the player watches it go.
+  if (!in) {
+    slide.OnComplete([&panel] {
+      if (auto* shop = panel.GetComponent<ShopManager>()) shop->ClearAll();
+      panel.SetActive(false);
+    });
+  }
 }
 
 void ButtonMenu::OnBack(const std::string& name) {
   if (name == "shop") {
     SlideAnimation(shopPanel, "back");
-    Required(shopPanel->GetComponent<ShopManager>(), "shop of the shop panel").ClearAll();
   } else if (name == "playmode") {
     SlideAnimation(playModePanel, "back");
   } else if (name == "setting") {

@@ -119,8 +119,14 @@ void BuildMainScene(Scene& scene) {
   BuildShelfBadge(badges, "LiquidCount", store, view, catalogue->liquidParent, true);
   BuildShelfBadge(badges, "VapeCount", store, view, catalogue->vapeParent, false);
   const std::vector<ShelfController*> shelves = BuildShowcase(scene, *catalogue, canvas);
-  GameObject* donate =
-      UiImage(canvas, "DonateShop", "panel_donate", {0, 0}, {900, 1200})->gameObject();
+  // The offer dims the whole screen; its window, drawn first among its children, takes the taps
+  // over it, while the dimmed shop's back control stays in reach and closes both.
+  Image* scrim = UiImage(canvas, "DonateShop", "", {0, 0}, {0, 0});
+  scrim->gameObject()->GetComponent<RectTransform>()->FillParent();
+  scrim->color = {0, 0, 0, 0.6f};
+  scrim->raycastTarget = false;
+  GameObject* donate = scrim->gameObject();
+  UiImage(donate, "Window", "panel_donate", {0, 0}, {900, 1200});
   donate->SetActive(false);
   catalogue->donateShop = donate;
   // The money offer pays 300 for a rewarded advert.

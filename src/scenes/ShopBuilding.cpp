@@ -13,6 +13,7 @@
 #include "scenes/SceneBuilding.h"
 #include "scenes/SellerPageBuilding.h"
 #include "scenes/ShopRow.h"
+#include "shop/BuyToast.h"
 #include "shop/CardInfo.h"
 #include "shop/ItemView.h"
 #include "shop/ShopManager.h"
@@ -44,6 +45,9 @@ static GameObject* CardTemplate(Scene& scene) {
   info->viewButton = UiButton(card, "ViewButton", "icon_view", {11.5f, 18}, {7, 6});
   info->nameText = UiText(card, "Name", "", {0, -6}, {30, 5});
   info->nameText->fontSize = 3.2f;
+  // How many the stock holds, in the corner the view control leaves free.
+  info->ownedText = UiText(card, "Owned", "", {-10, 18}, {10, 6});
+  info->ownedText->fontSize = 3.2f;
 
   GameObject* notBlock = UiBox(card, "NotBlock", {0, -15}, {30, 10});
   info->parentNotBlock = notBlock;
@@ -111,6 +115,20 @@ static GameObject* BuildItemView(GameObject* panel, ShopManager* shop) {
   return view;
 }
 
+// The line after a purchase, over the shop's empty band under its title; it takes no taps.
+static void BuildBuyToast(GameObject* canvas) {
+  Image* pill = UiImage(canvas, "BuyToast", "button_close", {0, 560}, {900, 140});
+  pill->raycastTarget = false;
+  AnchorToEdge(pill->gameObject(), {0.5f, 1});
+  Text* label = UiText(pill->gameObject(), "Label", "", {0, 0}, {860, 120});
+  label->fontSize = 44;
+  label->raycastTarget = false;
+  // On the canvas, which stays active: the purchase finds the toast while it is hidden.
+  auto* toast = canvas->AddComponent<BuyToast>();
+  toast->panel = pill->gameObject();
+  toast->label = label;
+}
+
 static void BuildSounds(GameObject* effects) {
   for (const char* name : {"BuyShopItem", "ClickButton"}) {
     auto* source = effects->CreateChild(name)->AddComponent<AudioSource>();
@@ -159,5 +177,6 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   Button* closeDonate = UiButton(donate, "CloseButton", "button_close", {380, 530}, {120, 120});
   closeDonate->onClick.AddPersistentListener(donate, [](GameObject& d) { d.SetActive(false); });
   UiIcon(closeDonate->gameObject(), "icon_close", 70);
+  BuildBuyToast(canvas);
   return panel;
 }

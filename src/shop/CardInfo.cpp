@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "shop/BuyToast.h"
 #include "shop/ProductFit.h"
 #include "shop/RotationInventory.h"
 #include "state/Load.h"
@@ -34,6 +35,7 @@ void CardInfo::Reflect(FieldVisitor& v) {
   v("image", image);
   v("nameText", nameText);
   v("priceText", priceText);
+  v("ownedText", ownedText);
   v("blockedText", blockedText);
   v("parentBlock", parentBlock);
   v("parentNotBlock", parentNotBlock);
@@ -49,6 +51,10 @@ void CardInfo::ChangeInfo() {
   nameText->text = nameCard;
   image->sprite = icon;
   priceText->text = std::to_string(price);
+  ShowOwned();
+  affordablePrice = priceText->color;
+  if (const auto* pill = button->gameObject()->GetComponent<Image>()) affordablePill = pill->color;
+  ShowAffordable();
 
   parentBlock->SetActive(true);
   parentNotBlock->SetActive(false);
@@ -67,6 +73,38 @@ void CardInfo::ChangeInfo() {
   button->onClick.AddListener([this] { Sale(); });
   viewButton->onClick.AddListener([this] { OnViewItem(); });
   viewButton3D->onClick.AddListener([this] { OnViewItem(); });
+}
+
+void CardInfo::Update() {
+  ShowAffordable();
+  ShowOwned();
+}
+
+void CardInfo::ShowOwned() {
+  if (!data || !ownedText) return;
+  const SaveGame& record = data->saveGames;
+  int owned = 0;
+  if (whatIsIt == WhatIsIt::vape) {
+    for (const Vape& entry : record.vapes) owned += entry.vapeName == nameCard ? 1 : 0;
+  } else {
+    for (const Liquids& entry : record.liquids) owned += entry.LiquidName == nameCard ? 1 : 0;
+  }
+  // A sign, not a word: it reads the same in every language.
+  ownedText->text = owned > 0 ? "\xC3\x97" + std::to_string(owned) : "";
+}
+
+void CardInfo::ShowAffordable() {
+  if (!data || !priceText || !button) return;
+  // The same test the purchase makes.
+  const bool canPay = data->saveGames.money >= price;
+  priceText->color = canPay ? affordablePrice : kUnaffordablePrice;
+  if (auto* pill = button->gameObject()->GetComponent<Image>()) {
+    Color dimmed = affordablePill;
+    dimmed.r *= kUnaffordablePill;
+    dimmed.g *= kUnaffordablePill;
+    dimmed.b *= kUnaffordablePill;
+    pill->color = canPay ? affordablePill : dimmed;
+  }
 }
 
 // A missing effect does not stop the purchase: the record must still reach the file.
@@ -128,6 +166,8 @@ void CardInfo::Sale() {
   // A failed write is logged by the store; the display still shows the money the player has.
   data->Save();
   display.UpdateResourseUI();
+  // Last: the purchase is saved and shown whatever becomes of the line that tells of it.
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Show(nameCard);
 }
 
 void CardInfo::OnViewItem() {

@@ -27,6 +27,7 @@ class CardInfo : public ComponentOf<CardInfo> {
   Ref<Image> image;
   Ref<Text> nameText;
   Ref<Text> priceText;
+  Ref<Text> ownedText;  // "×N" while the stock holds N of the product, else empty
   Ref<Text> blockedText;
   Ref<GameObject> parentBlock;
   Ref<GameObject> parentNotBlock;
@@ -36,11 +37,20 @@ class CardInfo : public ComponentOf<CardInfo> {
   Ref<SaveData> data;
 
   void Reflect(FieldVisitor& v) override;
+  // Money changes while the shop is open (a purchase, an advert's reward): the price follows.
+  void Update() override;
 
   // Fills the card from its fields, decides once whether it is blocked, and wires its buttons.
   void ChangeInfo();
   void Sale();
   void OnViewItem();
+  // A price the player cannot pay shows in the negative colour on a dimmed pill; the pill still
+  // takes the tap, which opens the money offer.
+  void ShowAffordable();
+  void ShowOwned();
+
+  static constexpr Color kUnaffordablePrice{1.0f, 0.42f, 0.42f, 1};
+  static constexpr float kUnaffordablePill = 0.45f;
 
   // Where the copy in the 3D view stands (x comes from the model), and its size.
   static constexpr float kViewY = -526;
@@ -53,4 +63,8 @@ class CardInfo : public ComponentOf<CardInfo> {
   // The product is seen as on its card: turned aside, on a floor tilted towards the player.
   static inline const Quaternion kViewTurn = AngleAxis(-35, {0, 1, 0});
   static inline const Quaternion kViewTilt = AngleAxis(-20, {1, 0, 0});
+
+ private:
+  Color affordablePrice{1, 1, 1, 1};  // the price label's and pill's colours as built
+  Color affordablePill{1, 1, 1, 1};
 };

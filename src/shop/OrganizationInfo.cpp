@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "shop/BuyToast.h"
 #include "shop/OrganizationGeneratItem.h"
 #include "shop/ShopManager.h"
 #include "shop/TaskProgress.h"
@@ -111,4 +112,5 @@ void OrganizationInfo::AddNewContract() {
   store.Save();
   if (clickContract) clickContract->Play();
   contract.SetActive(false);
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Say("BuyToast_Contract");
 }

@@ -109,4 +109,6 @@ void ShopManager::LoadAll() {
   VapesGenerator();
   LiquidsOrganizationGenerat();
   VapesOrganizationGenerat();
+  // The seller row was emptied with the rest; it is rebuilt at once, not when the shop reopens.
+  CharacteGenerate();
 }

@@ -13,10 +13,12 @@
 #include "sellers/CharacterInfo.h"
 #include "sellers/SellerFaults.h"
 #include "sellers/SellerPlacement.h"
+#include "shop/BuyToast.h"
 #include "shop/ShopManager.h"
 #include "state/Load.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
+#include "state/UpdateUI.h"
 
 static const CharacterInfo& InfoOf(const GameObject& model) {
   return Required(model.GetComponent<CharacterInfo>(),
@@ -127,7 +129,10 @@ void ShopManager::BuyCharacter(GameObject* character) {
   button.onClick.AddListener([this] { Required(selectAudio, "seller select sound").Play(); });
   record.money = SubtractSaturated(record.money, info.amount);
   Required(iconMoney, "money icon of the seller action button").SetActive(false);
+  // The display reads the store only when told: it would show the old amount until the next change.
+  Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI in the scene").UpdateResourseUI();
   store.Save();
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Say("BuyToast_Seller");
 }
 
 void ShopManager::SelectCharacter(GameObject* character) {

@@ -64,12 +64,15 @@ TEST_F(ButtonMenuTest, TheShopSlidesInAndOutAndOnlyThenHides) {
   At("Canvas/ShopPanel/BackButton").GetComponent<Button>()->Tap();
   Seconds(0.2);
   EXPECT_TRUE(Shown("Canvas/ShopPanel")) << "still sliding out";
-  EXPECT_EQ(cards.transform().childCount(), 0) << "its cards are gone at once";
+  const int built = cards.transform().childCount();
+  EXPECT_GT(built, 0) << "the rows stay filled while the player watches the shop go";
   Menu("PlayMenu").OnMouseUpAsButton();
   EXPECT_FALSE(Shown("Canvas/PlayModePanel")) << "a sliding panel counts as shown";
   Seconds(0.2);
   EXPECT_EQ(PositionOf("Canvas/ShopPanel"), ButtonMenu::kClosedPosition);
   EXPECT_FALSE(Shown("Canvas/ShopPanel"));
+  Seconds(0.02);
+  EXPECT_EQ(cards.transform().childCount(), 0) << "its cards go once it is out of sight";
 }
 
 TEST_F(ButtonMenuTest, PlayModeSlidesAndSettingsShowAtOnce) {

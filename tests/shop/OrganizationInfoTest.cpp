@@ -9,6 +9,9 @@ class OrganizationFixture : public ShopFixture {
  protected:
   OrganizationFixture() {
     Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
+          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
+          R"({"key":"BuyToast","value":"+1 {0} on the shelf"},)"
           R"({"key":"Guild_Description","value":"Guild brews"})");
   }
 

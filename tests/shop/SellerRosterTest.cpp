@@ -10,6 +10,8 @@ class SellerRosterTest : public ShopFixture {
  protected:
   SellerRosterTest() {
     Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
+          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
           R"({"key":"SelectSeller_Button","value":"Select"},)"
           R"({"key":"HeroDescription_Alex","value":"Alex, kind"},)"
           R"({"key":"HeroDescription_Bryan","value":"Bryan, calm"},)"

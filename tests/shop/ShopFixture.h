@@ -33,7 +33,10 @@ class ShopFixture : public CatalogueFixture {
  protected:
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
-    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"})");
+    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
+          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
+          R"({"key":"BuyToast","value":"+1 {0} on the shelf"})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
     platform.audio = &audio;

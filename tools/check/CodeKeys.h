@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 10> kCodeKeys{{
+inline constexpr std::array<CodeKey, 13> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -25,4 +25,8 @@ inline constexpr std::array<CodeKey, 10> kCodeKeys{{
     {"SaveNotice_Saved", "the save notice"},
     // The browser page's card over a phone held sideways (app/web/WebMain.cpp).
     {"TurnUpright", "the browser page's card for a phone held sideways"},
+    // The shop's line after a purchase, made when a product is bought.
+    {"BuyToast", "the shop's line after a purchase"},
+    {"BuyToast_Seller", "the shop's line after a seller is bought"},
+    {"BuyToast_Contract", "the shop's line after a contract is signed"},
 }};

@@ -123,7 +123,7 @@ static SpriteImage Stand() {
 
 static SpriteImage Backdrop() {
   SpriteImage b(kPanelSize, kPanelSize);
-  b.FillRoundedRect(0, 0, kPanelSize, kPanelSize, kPanelRadius, Hex(0x2A1F40, 0.96f));
+  b.FillRoundedRect(0, 0, kPanelSize, kPanelSize, kPanelRadius, Hex(0x2A1F40));
   return b;
 }
 

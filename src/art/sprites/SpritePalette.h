@@ -8,7 +8,7 @@ inline Color Hex(unsigned rgb, float alpha = 1) {
           alpha};
 }
 
-inline const Color kPanelFill = Hex(0x1E1630, 0.92f);
+inline const Color kPanelFill = Hex(0x1E1630);
 inline const Color kAccent1 = Hex(0x5BE7C4);
 inline const Color kAccent2 = Hex(0xFF5FA2);
 inline const Color kMoney = Hex(0xFFC83D);
