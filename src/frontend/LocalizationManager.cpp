@@ -109,6 +109,13 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) {
   throw std::runtime_error("Localized text with key \"" + key + "\" not found");
 }
 
+std::optional<std::string> LocalizationManager::FindLocalizedValue(const std::string& key) {
+  if (!localizedText) return std::nullopt;
+  const auto found = localizedText->find(key);
+  if (found == localizedText->end()) return std::nullopt;
+  return found->second;
+}
+
 void LocalizationManager::ForgetLoadedLanguage() {
   localizedText.reset();
   loadedLanguage.clear();

@@ -22,6 +22,8 @@ class LocalizationManager final : public ComponentOf<LocalizationManager> {
 
   // The text of key in the active table; throws if there is none.
   static std::string GetLocalizedValue(const std::string& key);
+  // The text of key in the active table, or nothing where there is none (or no table yet).
+  static std::optional<std::string> FindLocalizedValue(const std::string& key);
 
   const std::string& CurrentLanguage() const { return currentLanguage; }
   void CurrentLanguage(const std::string& langName) { LoadLocalizedText(langName); }

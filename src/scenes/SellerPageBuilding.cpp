@@ -30,6 +30,11 @@ static GameObject* SellerCardTemplate(Scene& scene) {
   Text* text = UiText(card, "Description", "", {8.5f, 0}, {17, 17});
   text->fontSize = 3.2f;
   text->alignment = TextAnchor::MiddleLeft;
+  // The second child, along the picture's foot: the price, or whether the seller is owned or
+  // chosen.
+  Text* standing = UiText(card, "Standing", "", {-9, -6}, {17, 5});
+  standing->fontSize = 3.2f;
+  standing->alignment = TextAnchor::MiddleLeft;
   return card;
 }
 
@@ -52,6 +57,8 @@ static void BuildPreview(GameObject* panel, ShopManager* shop) {
   FillParentHeight(preview);
   UiImage(preview, "Stand", "view_stand", {0, kStandY}, {520, 80});
   shop->parentCharacterSpawn = UiBox(preview, "Spawn", {0, 0}, {0, 0});
+  shop->characterName = UiText(preview, "SellerName", "", {0, 620}, {900, 120});
+  shop->characterName->fontSize = 64;
 
   Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 110});
   AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);

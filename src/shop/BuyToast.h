@@ -6,7 +6,7 @@
 class GameObject;
 class Text;
 
-// A short line over the shop after a purchase ("+1 MangoIce on the shelf", "Contract signed"):
+// A short line over the shop after a purchase ("+1 Mango Ice on the shelf", "Contract signed"):
 // the shop covers the shelves, so without it nothing would say what the tap did. A new purchase
 // shows afresh.
 class BuyToast : public ComponentOf<BuyToast> {

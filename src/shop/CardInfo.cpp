@@ -16,6 +16,7 @@
 #include "frontend/LocalizationManager.h"
 #include "shop/BuyToast.h"
 #include "shop/ProductFit.h"
+#include "shop/ProductName.h"
 #include "shop/RotationInventory.h"
 #include "state/Load.h"
 #include "state/Saturating.h"
@@ -48,7 +49,7 @@ void CardInfo::Reflect(FieldVisitor& v) {
 void CardInfo::ChangeInfo() {
   data = scene()->FindObjectOfType<SaveData>();
   Required(data, "SaveData in the scene");
-  nameText->text = nameCard;
+  nameText->text = ProductDisplayName(nameCard);
   image->sprite = icon;
   priceText->text = std::to_string(price);
   ShowOwned();
@@ -167,7 +168,8 @@ void CardInfo::Sale() {
   data->Save();
   display.UpdateResourseUI();
   // Last: the purchase is saved and shown whatever becomes of the line that tells of it.
-  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Show(nameCard);
+  if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>())
+    toast->Show(ProductDisplayName(nameCard));
 }
 
 void CardInfo::OnViewItem() {
@@ -189,5 +191,5 @@ void CardInfo::OnViewItem() {
   rotation.isShop = true;
   // The main camera's rays miss a copy shown in the UI: a press anywhere on the view turns it.
   rotation.touchAnywhere = true;
-  textItem->text = nameCard;
+  textItem->text = ProductDisplayName(nameCard);
 }

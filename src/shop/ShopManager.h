@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,6 +49,7 @@ class ShopManager : public ComponentOf<ShopManager> {
   Ref<GameObject> iconMoney;
   Ref<AudioSource> selectAudio;
   Ref<AudioSource> buyAudio;
+  Ref<Text> characterName;  // the preview's title: the seller's name
 
   void Reflect(FieldVisitor& v) override;
   // The shop opens: its cards are built from the catalogue and the record as they are now.
@@ -75,6 +77,8 @@ class ShopManager : public ComponentOf<ShopManager> {
   void BuyCharacter(GameObject* character);
   void SelectCharacter(GameObject* character);
   void CloseCharacter();
+  // Each seller card's line under the name: the price, "Owned" or "Chosen", from the save.
+  void ShowSellerStandings();
 
   static constexpr float kCardScale = 9.5f;
   static constexpr float kOrganizationCardScale = 9;
@@ -85,4 +89,6 @@ class ShopManager : public ComponentOf<ShopManager> {
   SaveData& CharacterStore() const;
   void Generate(const std::vector<Ref<GameObject>>& models, GameObject* parent);
   void GenerateOrganizations(TypeOrganization type, GameObject* parent);
+  // The standing line of each seller card built, with the seller model it tells of.
+  std::vector<std::pair<Ref<Text>, Ref<GameObject>>> sellerStandings_;
 };

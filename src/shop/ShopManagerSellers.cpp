@@ -56,6 +56,7 @@ void ShopManager::CharacteGenerate() {
   const Load& catalogue = Required(load, "catalogue configured for the shop");
   const GameObject& cardTemplate = Required(characterCard, "seller card template");
   GameObject& panel = Required(characterPanel, "seller card container");
+  sellerStandings_.clear();
   for (GameObject* model : catalogue.charactersGameObject) {
     const CharacterInfo& info = InfoOf(Required(model, "seller model"));
     // A seller at fault (a price out of range, say) gets no card: it cannot be bought.
@@ -70,11 +71,32 @@ void ShopManager::CharacteGenerate() {
     Required(copy->GetComponent<Image>(), "Image on the seller card's root").sprite = info.panel;
     FirstChildText(*copy, "text label on the seller card's first child").text =
         LocalizationManager::GetLocalizedValue(info.key);
+    const Transform& parts = copy->transform();
+    if (parts.childCount() > 1)
+      if (auto* standing = parts.GetChild(1)->gameObject()->GetComponent<Text>())
+        sellerStandings_.emplace_back(standing, model);
     Button& button = Required(copy->GetComponent<Button>(), "Button on the seller card's root");
     button.onClick.AddListener([this, seller = Ref<GameObject>(model)] {
       ChangeCharacter(&Required(seller, "seller model"));
     });
     button.onClick.AddListener([this] { Required(selectAudio, "seller select sound").Play(); });
+  }
+  ShowSellerStandings();
+}
+
+void ShopManager::ShowSellerStandings() {
+  const SaveGame& record = CharacterStore().saveGames;
+  for (auto& [standing, model] : sellerStandings_) {
+    if (!standing || !model) continue;
+    const CharacterInfo& info = InfoOf(*model);
+    std::string line = std::to_string(info.amount);
+    for (const CharacterSave& entry : record.characterSaves) {
+      if (entry.key != info.key) continue;
+      line = LocalizationManager::FindLocalizedValue(entry.isSelect ? "SellerCard_Chosen"
+                                                                    : "SellerCard_Owned")
+                 .value_or("");
+    }
+    standing->text = std::move(line);
   }
 }
 
@@ -93,6 +115,7 @@ void ShopManager::ChangeCharacter(GameObject* character) {
   copy->transform().SetLocalPosition(place.previewPosition);
   copy->transform().SetLocalScale({place.previewScale, place.previewScale, place.previewScale});
 
+  if (characterName) characterName->text = LocalizationManager::GetLocalizedValue(info.key);
   const Ref<GameObject> seller = character;
   label.text = std::to_string(info.amount);
   button.onClick.AddListener([this, seller] { BuyCharacter(seller); });
@@ -132,6 +155,7 @@ void ShopManager::BuyCharacter(GameObject* character) {
   // The display reads the store only when told: it would show the old amount until the next change.
   Required(scene()->FindObjectOfType<UpdateUI>(), "UpdateUI in the scene").UpdateResourseUI();
   store.Save();
+  ShowSellerStandings();
   if (BuyToast* toast = scene()->FindObjectOfType<BuyToast>()) toast->Say("BuyToast_Seller");
 }
 
@@ -154,6 +178,7 @@ void ShopManager::SelectCharacter(GameObject* character) {
     break;
   }
   store.Save();
+  ShowSellerStandings();
   Required(characterButton, "seller action button").gameObject()->SetActive(false);
 }
 

@@ -20,6 +20,7 @@
 #include "sellers/CharacterAnimation.h"
 #include "sellers/CharacterInfo.h"
 #include "sellers/SellerFaults.h"
+#include "shop/ProductName.h"
 #include "shop/SelectItemOnMain.h"
 #include "state/ProductFaults.h"
 #include "state/ProductInformation.h"
@@ -165,6 +166,8 @@ class AssetChecker {
         Add(Rule::ProductName, asset.file,
             "the product \"" + model->name + "\" is also " + other->second);
       UseMeshes(*model, "", asset.file);
+      // The shop, the view and the purchase line show the product by the words of its key.
+      uses_.keys.push_back({ProductNameKey(model->name), asset.file, "the product's display name"});
 
       // Its sprite is not checked: the window build draws the icon from the model unless a sprite
       // of that name is painted.

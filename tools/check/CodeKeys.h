@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 13> kCodeKeys{{
+inline constexpr std::array<CodeKey, 15> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -29,4 +29,7 @@ inline constexpr std::array<CodeKey, 13> kCodeKeys{{
     {"BuyToast", "the shop's line after a purchase"},
     {"BuyToast_Seller", "the shop's line after a seller is bought"},
     {"BuyToast_Contract", "the shop's line after a contract is signed"},
+    // A seller card's line once the seller is bought, and once chosen.
+    {"SellerCard_Owned", "the seller cards' standing line"},
+    {"SellerCard_Chosen", "the seller cards' standing line"},
 }};

@@ -215,9 +215,9 @@ static void PaintGlyph(const GlyphPen& p, Glyph glyph, Color c) {
       p.Ring(32, 32, 16, 4, c);
       p.Rect(29, 22, 6, 20, 2, c);
       break;
-    case Glyph::reputation:  // a star of two triangles
-      p.Triangle({32, 12}, {50, 42}, {14, 42}, c);
-      p.Triangle({32, 52}, {14, 24}, {50, 24}, c);
+    case Glyph::reputation:  // the display's arrow up, so a task reads as the number it counts
+      p.Triangle({32, 12}, {50, 34}, {14, 34}, c);
+      p.Rect(26, 32, 12, 18, 2, c);
       break;
     case Glyph::clicker:  // a jar with its lid
       p.Rect(22, 14, 20, 7, 2, c);
