@@ -7,13 +7,11 @@
 #include <string>
 
 #include "ContentFolder.h"
+#include "FuzzGame.h"
 #include "FuzzSupport.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "events/EventManager.h"
-#include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
 
@@ -38,10 +36,8 @@ static void Frames(Engine& engine, int n) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ContentFolder& content = Content();
   content.Prepare(InputText(data, size));
-  HeadlessPlatform platform({.seed = 1, .dataDir = content.data(), .assetsDir = content.assets()});
-  Engine engine(platform.platform());
-  RegisterScenes(engine);
-  engine.LoadSceneNow(FirstSceneName(engine));
+  FuzzGame game(content);
+  Engine& engine = game.engine;
   EventManager* events = IsEvent() ? engine.scene()->FindObjectOfType<EventManager>() : nullptr;
   if (events) events->timeOutEvent = 0;
   Frames(engine, 2);

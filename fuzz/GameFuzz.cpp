@@ -8,11 +8,9 @@
 #include <string>
 
 #include "ContentFolder.h"
+#include "FuzzGame.h"
 #include "FuzzSupport.h"
 #include "app/ScriptDriver.h"
-#include "engine/core/Engine.h"
-#include "engine/host/HeadlessPlatform.h"
-#include "scenes/Scenes.h"
 
 // About 12 s of scene time: the shop, its cards, the 3D view, an organization, a seller, the
 // shelf and its inspection, a few seconds of selling.
@@ -60,12 +58,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ContentFolder& content = Content();
   content.Prepare(InputText(data, size));
-  HeadlessPlatform platform({.seed = 1, .dataDir = content.data(), .assetsDir = content.assets()});
-  Engine engine(platform.platform());
-  RegisterScenes(engine);
-  engine.LoadSceneNow(FirstSceneName(engine));
+  FuzzGame game(content);
   std::ostringstream out;
-  ScriptDriver driver(engine, platform.log(), content.data(), out, {.saveRecord = SaveRecordOf});
+  ScriptDriver driver(game.engine, game.platform.log(), content.data(), out,
+                      {.saveRecord = SaveRecordOf});
   std::istringstream script(kScript);
   driver.Run(script);
   return 0;

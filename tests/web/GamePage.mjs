@@ -2,8 +2,23 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { after, before } from 'node:test';
 
-import { kPhone, WebBuildFolder } from './PageServer.mjs';
+import { kPhone, LaunchBrowser, ServePage, WebBuildFolder } from './PageServer.mjs';
+
+// A test file's page server and browser: started before its first test, closed after its last.
+export function ServedPageAndBrowser() {
+  const served = {};
+  before(async () => {
+    served.server = await ServePage();
+    served.browser = await LaunchBrowser();
+  });
+  after(async () => {
+    await served.browser?.close();
+    served.server?.close();
+  });
+  return served;
+}
 
 // The pictures the tests took, to be looked at: build/web/tests/web/screenshots.
 const kPictures = path.join(WebBuildFolder(), 'tests', 'web', 'screenshots');

@@ -6,23 +6,15 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { Call, ColoursAround, kMoneyText, LoadGame, OpenPhone, Picture, PointOf, Print, ReachRoom, Summary,
-         Tap, WaitFor } from './GamePage.mjs';
-import { LaunchBrowser, ServePage, TestPageFolder, WebBuildFolder } from './PageServer.mjs';
+import { Call, ColoursAround, kMoneyText, LoadGame, OpenPhone, Picture, PointOf, Print, ReachRoom,
+         ServedPageAndBrowser, Summary, Tap, WaitFor } from './GamePage.mjs';
+import { ServePage, TestPageFolder, WebBuildFolder } from './PageServer.mjs';
 
 const kHooks = ['MistmarketPrint', 'MistmarketPointOf', 'MistmarketSaveRecord', 'MistmarketFrameStats'];
 
-let server, browser;
-before(async () => {
-  server = await ServePage();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = ServedPageAndBrowser();
 
 // The size of a PNG from its header.
 function PngSize(bytes) {
@@ -51,8 +43,8 @@ async function CacheNames(page) {
 }
 
 test('the page links a manifest and icons a phone installs it with', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
+  await LoadGame(page, served.server.url);
   const link = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
   const manifest = JSON.parse(Buffer.from((await Fetched(page, link)).bytes).toString());
   assert.equal(manifest.name, 'Mistmarket');
@@ -79,8 +71,8 @@ test('the page links a manifest and icons a phone installs it with', async () =>
 });
 
 test('after one visit the game starts and draws the room with the network off', async () => {
-  const {context, page, errors} = await OpenPhone(browser);
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser);
+  await LoadGame(page, served.server.url);
   await OfflineReady(page);
   await context.setOffline(true);
   assert.equal(await page.evaluate(() => navigator.onLine), false);
@@ -123,19 +115,19 @@ function IsNextBuild(page) {
 
 test('a new build replaces the old files whole at the next start and removes the old cache',
      async () => {
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
+  await LoadGame(page, served.server.url);
   await OfflineReady(page);
   const [oldCache] = await CacheNames(page);
   const next = NextBuild();
   const half = NextBuild();
-  const first = server.folder;
+  const first = served.server.folder;
   try {
     // A server caught half-way through copying the next build: its worker is new, one of its
     // files still short. The new build is not kept, the old one goes on.
     const wasm = path.join(half, 'mistmarket.wasm');
     fs.writeFileSync(wasm, fs.readFileSync(wasm).subarray(0, 1000));
-    server.folder = half;
+    served.server.folder = half;
     assert.equal(await page.evaluate(async () => {
       const r = await navigator.serviceWorker.getRegistration();
       await r.update();
@@ -144,7 +136,7 @@ test('a new build replaces the old files whole at the next start and removes the
     }), false, 'a build with a file of another build was kept');
     assert.deepEqual(await CacheNames(page), [oldCache]);
 
-    server.folder = next;
+    served.server.folder = next;
     // This start still runs the build it started with, every file of it, while the next build
     // is fetched beside it.
     await page.reload();
@@ -162,7 +154,7 @@ test('a new build replaces the old files whole at the next start and removes the
     let again;
     for (let i = 0; i < 5; ++i) {
       again = await context.newPage();
-      await again.goto(server.url);
+      await again.goto(served.server.url);
       if (await IsNextBuild(again)) break;
       await again.close();
       again = null;
@@ -177,7 +169,7 @@ test('a new build replaces the old files whole at the next start and removes the
     await again.reload();
     assert.ok(await IsNextBuild(again));
   } finally {
-    server.folder = first;
+    served.server.folder = first;
     fs.rmSync(next, {recursive: true, force: true});
     fs.rmSync(half, {recursive: true, force: true});
   }
@@ -187,10 +179,10 @@ test('a new build replaces the old files whole at the next start and removes the
 
 test('after the first save the page asks the browser to keep its storage and says so once',
      async () => {
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
   const lines = [];
   page.on('console', (m) => { if (m.text().includes('saved game')) lines.push(m.text()); });
-  await LoadGame(page, server.url);
+  await LoadGame(page, served.server.url);
   await page.waitForFunction(() => Module.mistmarketStorage.persisted !== null, null, {timeout: 20000});
   await page.waitForTimeout(500);
   assert.equal(lines.length, 1, lines.join('\n'));
@@ -201,7 +193,7 @@ test('after the first save the page asks the browser to keep its storage and say
 
 test('the page players load exports no test hooks', async () => {
   const release = await ServePage(WebBuildFolder());
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
   try {
     await LoadGame(page, release.url);
     assert.deepEqual(await page.evaluate((names) => names.filter(
@@ -209,7 +201,7 @@ test('the page players load exports no test hooks', async () => {
     assert.ok(await page.evaluate(() => { try { Module.ccall('MistmarketPrint', 'string', ['string'], ['Canvas']); return false; } catch (e) { return true; } }));
     // The test build has them, which is what the other tests read.
     const test = await context.newPage();
-    await LoadGame(test, server.url);
+    await LoadGame(test, served.server.url);
     assert.deepEqual(await test.evaluate((names) => names.filter((n) => typeof Module['_' + n] !== 'function'), kHooks), []);
   } finally {
     release.close();
@@ -233,8 +225,8 @@ function SaveFileOf(page, name = kSaveFile) {
 }
 
 test('the settings export the save byte for byte and import a good file to play on', async () => {
-  const {context, page, errors} = await OpenPhone(browser);
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser);
+  await LoadGame(page, served.server.url);
   await OpenSettings(page);
   await Picture(page, 'settings-exchange');
   for (const control of ['ExportButton', 'ImportButton']) {
@@ -273,8 +265,8 @@ test('the settings export the save byte for byte and import a good file to play 
 });
 
 test('a file that is not a save is refused with a message in the phone\'s language', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {locale: 'fr-FR'});
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser, {locale: 'fr-FR'});
+  await LoadGame(page, served.server.url);
   await OpenSettings(page);
   const before = await SaveFileOf(page);
   const record = await Call(page, 'MistmarketSaveRecord');

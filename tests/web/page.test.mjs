@@ -2,21 +2,13 @@
 // would: it draws the room, the shop opens from its button, a purchase stands on the shelf, a
 // reload keeps the money and the stock, and the console shows no error throughout.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { Call, ColoursAround, kMoneyText, kShopPanel, LoadGame, OpenPhone, OpenShop, PointOf, Print, ReachRoom,
-         Picture, Summary, Tap, WaitFor } from './GamePage.mjs';
-import { kPhone, LaunchBrowser, ServePage } from './PageServer.mjs';
+         Picture, ServedPageAndBrowser, Summary, Tap, WaitFor } from './GamePage.mjs';
+import { kPhone } from './PageServer.mjs';
 
-let server, browser;
-before(async () => {
-  server = await ServePage();
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = ServedPageAndBrowser();
 
 function Difference(a, b) {
   let changed = 0;
@@ -36,8 +28,8 @@ async function StorageIdle(page) {
 }
 
 test('a player draws the room, buys through the shop and finds it all after a reload', async () => {
-  const {context, page, errors} = await OpenPhone(browser);
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser);
+  await LoadGame(page, served.server.url);
 
   // The room: the shelves stand in lit, shaded pixels (no blank canvas, no clear colour alone).
   const room = await Picture(page, 'room');
@@ -105,11 +97,11 @@ test('a player draws the room, buys through the shop and finds it all after a re
 });
 
 test('held sideways, a Ukrainian phone shows the card to turn it upright, in Ukrainian', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {
+  const {context, page, errors} = await OpenPhone(served.browser, {
     viewport: {width: kPhone.viewport.height, height: kPhone.viewport.width},
     locale: 'uk-UA',
   });
-  await LoadGame(page, server.url);
+  await LoadGame(page, served.server.url);
   await WaitFor(page, 'Canvas/Display/MoneyFrame/MoneyCaption', (o) => o.text === 'Гроші',
                 'spoke the browser\'s language');
   await page.waitForFunction(
@@ -129,8 +121,8 @@ test('held sideways, a Ukrainian phone shows the card to turn it upright, in Ukr
 });
 
 test('a mini-game is started by touch, played a few seconds and counted', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
+  await LoadGame(page, served.server.url);
   await ReachRoom(page);
   await Tap(page, 'PlayMenu');
   await WaitFor(page, 'Canvas/PlayModePanel', (o) => o.active && o.anchoredPosition[0] === 0,
@@ -158,8 +150,8 @@ test('a mini-game is started by touch, played a few seconds and counted', async 
 });
 
 test('a save the browser does not keep is logged as an error', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {scale: 1});
-  await LoadGame(page, server.url);
+  const {context, page, errors} = await OpenPhone(served.browser, {scale: 1});
+  await LoadGame(page, served.server.url);
   await StorageIdle(page);
   await page.evaluate(() => {
     FS.syncfs = (populate, done) => setTimeout(() => done(new Error('QuotaExceededError')), 0);
@@ -174,10 +166,10 @@ test('a save the browser does not keep is logged as an error', async () => {
 });
 
 test('without a readable IndexedDB the game plays and no save is reported as written', async () => {
-  const {context, page, errors} = await OpenPhone(browser, {
+  const {context, page, errors} = await OpenPhone(served.browser, {
     initScript: () => { Object.defineProperty(window, 'indexedDB', {value: undefined}); },
   });
-  await LoadGame(page, server.url);
+  await LoadGame(page, served.server.url);
   const starting = JSON.parse(await Call(page, 'MistmarketSaveRecord')).money;
   await WaitFor(page, kMoneyText, (o) => o.text === String(starting), 'showed the starting money');
   assert.ok(errors.some((e) => e.includes('could not be read from the browser\'s storage')), errors.join('\n'));
