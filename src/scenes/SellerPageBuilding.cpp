@@ -67,7 +67,7 @@ static void BuildPreview(GameObject* panel, ShopManager* shop) {
   shop->characterName = UiText(preview, "SellerName", "", {0, 620}, {900, 120});
   shop->characterName->fontSize = 64;
 
-  Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 110});
+  Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 130});
   AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseCharacter(); });
   UiIcon(back->gameObject(), "icon_back", 80);
