@@ -32,7 +32,7 @@ static AdsCounter* BuildCountdownView(Scene& scene) {
   view->color = {0, 0, 0, 0.6f};
   GameObject* window =
       UiImage(view->gameObject(), "AdsWindow", "panel_event", {0, 0}, {700, 560})->gameObject();
-  LocalizedLabel(window, "Title", "AdsCountdown_Title", {0, 150}, {640, 120}, 56);
+  LocalizedLabel(window, "Title", "AdsCountdown_Title", {0, 150}, {640, 120}, 64);
   Text* count = UiText(window, "Counter", "3", {0, -60}, {400, 260});
   count->fontSize = 200;
   view->gameObject()->SetActive(false);

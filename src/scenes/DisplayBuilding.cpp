@@ -8,26 +8,32 @@
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
 
-// A small label under a number that reads its text from the language table.
+// A caption under a number that reads its text from the language table.
 static void Caption(GameObject* parent, const char* name, const char* key) {
-  LocalizedLabel(parent, name, key, {40, -35}, {300, 40}, 24);
+  LocalizedLabel(parent, name, key, {40, -40}, {300, 44}, 32);
+}
+
+// The numbers are the largest type of the room, read at a glance.
+static Text* Number(GameObject* parent, const char* name) {
+  Text* number = UiText(parent, name, "", {40, 22}, {300, 72});
+  number->fontSize = 56;
+  return number;
 }
 
 // Money and reputation in the top corners, each a frame, an icon and a number.
 void BuildDisplay(GameObject* canvas, SaveData* store, const SceneAudio& audio) {
   GameObject* display = UiBox(canvas, "Display", {0, 860}, {1080, 160});
   AnchorToEdge(display, {0.5f, 1});
-  Image* moneyFrame = UiImage(display, "MoneyFrame", "frame_money", {-300, 0}, {420, 120});
+  Image* moneyFrame = UiImage(display, "MoneyFrame", "frame_money", {-300, 0}, {420, 150});
   UiImage(moneyFrame->gameObject(), "MoneyIcon", "icon_money", {-150, 0}, {90, 90});
-  Text* money = UiText(moneyFrame->gameObject(), "MoneyText", "", {40, 20}, {300, 70});
+  Text* money = Number(moneyFrame->gameObject(), "MoneyText");
   Caption(moneyFrame->gameObject(), "MoneyCaption", "Money");
 
   Image* reputationFrame =
-      UiImage(display, "ReputationFrame", "frame_reputation_good", {300, 0}, {420, 120});
+      UiImage(display, "ReputationFrame", "frame_reputation_good", {300, 0}, {420, 150});
   Image* reputationIcon = UiImage(reputationFrame->gameObject(), "ReputationIcon",
                                   "icon_reputation_good", {-150, 0}, {90, 90});
-  Text* reputation =
-      UiText(reputationFrame->gameObject(), "ReputationText", "", {40, 20}, {300, 70});
+  Text* reputation = Number(reputationFrame->gameObject(), "ReputationText");
   Caption(reputationFrame->gameObject(), "ReputationCaption", "Reputation");
 
   auto* ui = display->AddComponent<UpdateUI>();

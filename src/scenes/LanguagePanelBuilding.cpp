@@ -14,10 +14,7 @@
 GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
   GameObject* panel =
       UiImage(canvas, "LanguagePanel", "panel_language", {0, 0}, {900, 1500})->gameObject();
-  UiText(panel, "Title", "", {0, 650}, {800, 100})
-      ->gameObject()
-      ->AddComponent<LocalizedText>()
-      ->key = "Language";
+  LocalizedLabel(panel, "Title", "Language", {0, 650}, {800, 100}, 64);
   for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
     const std::string code(kLanguageCodes[i]);
     const Vector2 at{i % 2 == 0 ? -210.0f : 210.0f, 480.0f - static_cast<float>(i / 2) * 190};

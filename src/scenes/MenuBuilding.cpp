@@ -74,7 +74,7 @@ static GameObject* BuildPlayModePanel(GameObject* canvas) {
   GameButton(panel, "ClickerButton", "game_clicker", "Game_Clicker", "ClickerScene", 420);
   GameButton(panel, "SkyflitButton", "game_skyflit", "Game_Skyflit", "Skyflit", 20);
   GameButton(panel, "BoundlyButton", "game_boundly", "Game_Boundly", "Boundly", -380);
-  Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
+  Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 130});
   UiIcon(back->gameObject(), "icon_back", 80);
   AnchorToEdge(back->gameObject(), {0.5f, 1}, {1080, 1740});
   return panel;
@@ -208,8 +208,8 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObjec
     LocalizedLabel(slide, "Title", page.title, {0, 150}, {840, 100}, 64);
     LocalizedLabel(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
     UiText(slide, "Page", std::to_string(i + 1) + " / " + std::to_string(kTutorialPageCount),
-           {0, -410}, {300, 60})
-        ->fontSize = 32;
+           {0, -410}, {300, 70})
+        ->fontSize = 40;
     manager->slides.push_back(slide);
     slide->SetActive(i == 0);
   }

@@ -85,7 +85,7 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
   contract->gameObject()->SetActive(false);
 
   // Where the shop's own back control stands, which the view hides while it is open.
-  Button* back = UiButton(panel, "OrganizationBackButton", "button_back", {-440, 800}, {160, 110});
+  Button* back = UiButton(panel, "OrganizationBackButton", "button_back", {-440, 800}, {160, 130});
   AnchorToEdge(back->gameObject(), {0.5f, 1}, panelSize);
   UiIcon(back->gameObject(), "icon_back", 80);
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseOrganizationView(); });

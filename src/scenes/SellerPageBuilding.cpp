@@ -13,28 +13,35 @@
 static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
 
 // A seller card is built small and shown at ShopManager::kCharacterCardScale (as the product
-// cards): its picture fills it, the seller's text stands on its right half. The row is the
-// panel's lowest, as tall as the room left under the organizations.
-static constexpr Vector2 kCardSize{36, 18};
+// cards): the seller's portrait stands in a square at its left end, the seller's text in a
+// column on its right. The row is the panel's lowest, as tall as the room left under the
+// organizations.
+static constexpr Vector2 kCardSize{60, 19};
 static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCharacterCardScale;
 static constexpr float kRowY = -775;
 static constexpr float kRowHeight = 180;
+// The card's texts, at least the smallest size read at arm's length once the card is shown.
+static constexpr float kCardText = 3.6f;
+static constexpr float kPortrait = kCardSize.y - 0.8f;
 
 static GameObject* SellerCardTemplate(Scene& scene) {
   GameObject* card = scene.CreateTemplate("SellerCard");
   card->AddComponent<RectTransform>()->sizeDelta = kCardSize;
-  card->AddComponent<Image>()->sprite = "card_frame";
+  card->AddComponent<Image>()->sprite = "seller_card";
   card->AddComponent<Button>();
-  // The text label is the card's first child.
-  Text* text = UiText(card, "Description", "", {8.5f, 0}, {17, 17});
-  text->fontSize = 3.2f;
+  // The text label is the card's first child, over the column's upper part.
+  Text* text = UiText(card, "Description", "", {9, 2.5f}, {39.5f, 12.8f});
+  text->fontSize = kCardText;
   text->alignment = TextAnchor::MiddleLeft;
-  // The second child, along the picture's foot: the price, or whether the seller is owned or
-  // chosen.
-  Text* standing = UiText(card, "Standing", "", {-9, -6}, {17, 5});
-  standing->fontSize = 3.2f;
+  // The second child, on the backing the picture paints along the column's foot: the price, or
+  // whether the seller is owned or chosen.
+  Text* standing = UiText(card, "Standing", "", {9.5f, -6.4f}, {36, 4.6f});
+  standing->fontSize = kCardText;
   standing->alignment = TextAnchor::MiddleLeft;
+  // The seller's portrait, in the square at the card's left end inside its border.
+  UiImage(card, "Portrait", "", {-30 + 0.4f + kPortrait / 2, 0}, {kPortrait, kPortrait})
+      ->raycastTarget = false;
   return card;
 }
 
@@ -60,7 +67,7 @@ static void BuildPreview(GameObject* panel, ShopManager* shop) {
   shop->characterName = UiText(preview, "SellerName", "", {0, 620}, {900, 120});
   shop->characterName->fontSize = 64;
 
-  Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 110});
+  Button* back = UiButton(preview, "BackButton", "button_back", {-440, 800}, {160, 130});
   AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);
   back->onClick.AddPersistentListener(shop, [](ShopManager& s) { s.CloseCharacter(); });
   UiIcon(back->gameObject(), "icon_back", 80);

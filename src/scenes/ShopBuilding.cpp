@@ -32,6 +32,11 @@ static constexpr float kCardGap = 30;
 static constexpr float kShownCardWidth = kCardSize.x * ShopManager::kCardScale;
 static constexpr float kCardOverhang = (kShownCardWidth - kCardSize.x) / 2;
 
+// The card's texts, at least the smallest size read at arm's length once the card is shown.
+static constexpr float kCardText = 3.4f;
+// Each control of the card is at least this big once shown, whatever it draws: a thumb's size.
+static constexpr float kCardTarget = 12.8f;
+
 // The product card, in its own small units (see kCardSize).
 static GameObject* CardTemplate(Scene& scene) {
   GameObject* card = scene.CreateTemplate("Card");
@@ -40,27 +45,34 @@ static GameObject* CardTemplate(Scene& scene) {
   card->AddComponent<Image>()->sprite = "card_frame";
   auto* info = card->AddComponent<CardInfo>();
 
-  info->image = UiImage(card, "Icon", "", {0, 8}, {26, 22});
+  info->image = UiImage(card, "Icon", "", {0, 10.5f}, {24, 20.3f});
   info->viewButton3D = info->image->gameObject()->AddComponent<Button>();
-  info->viewButton = UiButton(card, "ViewButton", "icon_view", {11.5f, 18}, {7, 6});
-  info->nameText = UiText(card, "Name", "", {0, -6}, {30, 5});
-  info->nameText->fontSize = 3.2f;
+  // The eye is drawn small in the card's corner; its box, which takes the taps, is a thumb's.
+  info->viewButton = UiButton(card, "ViewButton", "", {16 - kCardTarget / 2, 22 - kCardTarget / 2},
+                              {kCardTarget, kCardTarget});
+  info->viewButton->gameObject()->GetComponent<Image>()->color.a = 0;
+  UiImage(info->viewButton->gameObject(), "Eye", "icon_view",
+          {kCardTarget / 2 - 4.5f, kCardTarget / 2 - 4}, {7, 6})
+      ->raycastTarget = false;
+  // Room for a name of two lines between the picture and the price.
+  info->nameText = UiText(card, "Name", "", {0, -3.8f}, {31, 8.4f});
+  info->nameText->fontSize = kCardText;
   // How many the stock holds, in the corner the view control leaves free.
   info->ownedText = UiText(card, "Owned", "", {-10, 18}, {10, 6});
-  info->ownedText->fontSize = 3.2f;
+  info->ownedText->fontSize = kCardText;
 
-  GameObject* notBlock = UiBox(card, "NotBlock", {0, -15}, {30, 10});
+  GameObject* notBlock = UiBox(card, "NotBlock", {0, -14.5f}, {30, kCardTarget});
   info->parentNotBlock = notBlock;
-  info->button = UiButton(notBlock, "BuyButton", "button_buy", {0, 0}, {26, 8});
+  info->button = UiButton(notBlock, "BuyButton", "button_buy", {0, 0}, {26, kCardTarget});
   UiImage(info->button->gameObject(), "MoneyIcon", "icon_money", {-9, 0}, {5, 5});
   info->priceText = UiText(info->button->gameObject(), "Price", "", {2.5f, 0}, {18, 6});
-  info->priceText->fontSize = 3.2f;
+  info->priceText->fontSize = kCardText;
   info->priceText->color = kTextOnAccent;
 
-  Image* block = UiImage(card, "Block", "card_lock", {0, -15}, {30, 10});
+  Image* block = UiImage(card, "Block", "card_lock", {0, -14.5f}, {30, kCardTarget});
   info->parentBlock = block->gameObject();
-  info->blockedText = UiText(block->gameObject(), "BlockedText", "", {0, 0}, {28, 9});
-  info->blockedText->fontSize = 2.2f;
+  info->blockedText = UiText(block->gameObject(), "BlockedText", "", {0, 0}, {29, kCardTarget});
+  info->blockedText->fontSize = kCardText;
   return card;
 }
 
@@ -151,7 +163,7 @@ GameObject* BuildShop(Scene& scene, GameObject* canvas, Load* catalogue, GameObj
   shop->card = CardTemplate(scene);
 
   // The menu that opens the shop closes it with this control.
-  Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 110});
+  Button* back = UiButton(panel, "BackButton", "button_back", {-440, 800}, {160, 130});
   UiIcon(back->gameObject(), "icon_back", 80);
   shop->backButton = back->gameObject();
   AnchorToEdge(back->gameObject(), {0.5f, 1}, kShopPanelSize);

@@ -68,7 +68,10 @@ void ShopManager::CharacteGenerate() {
     GameObject* copy = scene()->Instantiate(cardTemplate, {0, 0, 0}, QuaternionIdentity(), &panel);
     copy->transform().SetLocalScale(
         {kCharacterCardScale, kCharacterCardScale, kCharacterCardScale});
-    Required(copy->GetComponent<Image>(), "Image on the seller card's root").sprite = info.panel;
+    const Transform* portrait = copy->transform().Find("Portrait");
+    Required(portrait ? portrait->gameObject()->GetComponent<Image>() : nullptr,
+             "Image of the seller card's portrait")
+        .sprite = info.panel;
     FirstChildText(*copy, "text label on the seller card's first child").text =
         LocalizationManager::GetLocalizedValue(info.key);
     const Transform& parts = copy->transform();

@@ -1,5 +1,6 @@
 // Every text the game shows stays inside its label's box, in every language, laid out with the
-// font the window draws with: nothing is cut off or runs out of its box.
+// font the window draws with: nothing is cut off or runs out of its box. And every text is large
+// enough to read on a phone held at arm's length, every control large enough for a thumb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,13 +17,17 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/EventManager.h"
 #include "frontend/LocalizationManager.h"
 #include "frontend/LocalizedText.h"
 #include "render/Font.h"
+#include "scenes/SceneBuilding.h"
 #include "scenes/Scenes.h"
+#include "shop/BuyToast.h"
 #include "shop/ShopManager.h"
+#include "state/SaveNotice.h"
 #include "support/TempDir.h"
 
 static const char* const kLanguages[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT",
@@ -31,6 +36,50 @@ static const char* const kLanguages[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it
 // A glyph's outline may stand a little past the box (a "J" hangs left of its pen), as drawn type
 // does; more than this is text running out.
 static constexpr float kOverhang = 0.08f;
+
+// The smallest type a player reads at arm's length and the smallest box a thumb hits, in units
+// of the reference canvas (every canvas of the game lays out on it): titles and the display's
+// numbers are larger than the rest. A label is named by the end of its path.
+static constexpr float kSmallestText = 32;
+static constexpr float kSmallestTarget = 120;
+struct LargerText {
+  const char* path;
+  float size;
+};
+static constexpr LargerText kLargerTexts[] = {
+    // The display's numbers, and the mini-games' scores and countdowns that play its part.
+    {"Display/MoneyFrame/MoneyText", 56},
+    {"Display/ReputationFrame/ReputationText", 56},
+    {"TopPanel/Score", 56},
+    {"TextPanel/Score", 56},
+    {"TimerText", 56},
+    {"AdsWindow/Counter", 56},
+    {"Window/Earnings", 56},
+    // Titles of screens and panels.
+    {"LoadingScreen/Name", 64},
+    {"Training/Window/Slide0/Title", 64},
+    {"Training/Window/Slide1/Title", 64},
+    {"Training/Window/Slide2/Title", 64},
+    {"Training/Window/Slide3/Title", 64},
+    {"Training/Window/Slide4/Title", 64},
+    {"LanguagePanel/Title", 64},
+    {"SettingPanel/Window/Title", 64},
+    {"PlayModePanel/Title", 64},
+    {"ShopPanel/Title", 64},
+    {"ShopPanel/ItemView/ItemName", 64},
+    {"ShopPanel/SellerPreview/SellerName", 64},
+    {"DonateShop/Title", 64},
+    {"AdsWindow/Title", 64},
+    {"PausePanel/Window/Title", 64},
+    {"WonPanel/Window/Title", 64},
+    {"LosePanel/Window/Title", 64},
+    {"Box/Title", 64},
+};
+
+static bool EndsWithPath(const std::string& path, std::string_view end) {
+  return path.ends_with(end) &&
+         (path.size() == end.size() || path[path.size() - end.size() - 1] == '/');
+}
 
 static std::string PathOf(const GameObject& o) {
   std::string path = o.name;
@@ -104,18 +153,44 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
                       << box.y << " to " << box.xMax() << "," << box.yMax();
   }
 
-  // Every label of the scene, hidden ones too: a localized one with its table's text (a hidden
-  // label reads it only when shown), any other with what it holds now.
-  void ExpectAllFit() { Visit(*scene().root()); }
+  // A label's type and a control's box as the reference canvas measures them.
+  void ExpectReadable(const Text& label, const std::string& path) {
+    const RectTransform* rect = label.gameObject()->GetComponent<RectTransform>();
+    if (!rect || !rect->canvas()) return;
+    float least = kSmallestText;
+    for (const LargerText& larger : kLargerTexts)
+      if (EndsWithPath(path, larger.path)) least = larger.size;
+    const float size = label.fontSize * rect->placement().scale.y;
+    EXPECT_GE(size + 0.01f, least) << GetParam() << " " << path << " \"" << label.text << "\"";
+  }
+  void ExpectTouchable(const Selectable& control, const std::string& path) {
+    const RectTransform* rect = control.gameObject()->GetComponent<RectTransform>();
+    if (!rect || !rect->canvas()) return;
+    const Rect box = rect->GetWorldRect();
+    EXPECT_TRUE(box.width + 0.01f >= kSmallestTarget && box.height + 0.01f >= kSmallestTarget)
+        << GetParam() << " " << path << ": " << box.width << " x " << box.height;
+  }
+
+  // Every label and control of the scene in one of its states, hidden ones too: each text fits
+  // its box and is large enough to read, each control is large enough to hit. A localized label
+  // is checked with its table's text (a hidden label reads it only when shown), any other with
+  // what it holds now.
+  void ExpectAllFit(const char* state) {
+    SCOPED_TRACE(state);
+    Visit(*scene().root());
+  }
   void Visit(const GameObject& o) {
+    const std::string path = PathOf(o);
     for (const Text* label : o.GetComponents<Text>()) {
       std::string text = label->text;
       for (const LocalizedText* localized : o.GetComponents<LocalizedText>()) {
         if (!localized->text.get() || localized->text.get() == label)
           text = LocalizationManager::GetLocalizedValue(localized->key);
       }
-      ExpectFits(*label, text, PathOf(o));
+      ExpectFits(*label, text, path);
+      ExpectReadable(*label, path);
     }
+    for (const Selectable* control : o.GetComponents<Selectable>()) ExpectTouchable(*control, path);
     for (int i = 0; i < o.transform().childCount(); ++i)
       Visit(*o.transform().GetChild(i)->gameObject());
   }
@@ -145,12 +220,12 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
   Start("shop_contracts", "MainScene");
-  ExpectAllFit();  // the loading screen, the tutorial, the menu's panels, the event panel
+  ExpectAllFit("the loading screen, the tutorial, the menu's panels, the event panel");
 
   Frames(4 * 60 + 3);  // past the loading screen
   Tap(scene().Find("ShopMenu"));
   Frames(30);
-  ExpectAllFit();  // the shop's cards of products, organizations and sellers
+  ExpectAllFit("the shop's cards of products, organizations and sellers");
   const ShopManager* shop = scene().FindObjectOfType<ShopManager>();
   ASSERT_TRUE(shop);
   ExpectKeysFit(*shop->descriptionOrganization, "", "_Description");
@@ -159,10 +234,16 @@ TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
   ASSERT_TRUE(sellerCard);
   ExpectKeysFit(*sellerCard->transform().GetChild(0)->gameObject()->GetComponent<Text>(),
                 "HeroDescription_", "");
+  ExpectKeysFit(*sellerCard->transform().GetChild(1)->gameObject()->GetComponent<Text>(),
+                "SellerCard_", "");
+  ExpectKeysFit(*scene().FindObjectOfType<BuyToast>()->label, "BuyToast", "");
+  ExpectKeysFit(*scene().Find("SaveNoticeCanvas")->GetComponent<SaveNotice>()->label, "SaveNotice_",
+                "");
 
   Tap(Card(1));
   Frames(2);
-  ExpectAllFit();  // the seller preview's price button, and its label once the seller is owned:
+  // The seller preview's price button, and its label once the seller is owned.
+  ExpectAllFit("the seller preview");
   ExpectKeysFit(
       *scene().Find("Canvas/ShopPanel/SellerPreview/ActionButton/Label")->GetComponent<Text>(),
       "SelectSeller_Button", "");
@@ -171,14 +252,27 @@ TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
   Tap(Card(0, "LiquidOrganizations"));
   Frames(2);
   ASSERT_TRUE(scene().Find("Canvas/ShopPanel/OrganizationView")->activeSelf());
-  ExpectAllFit();  // the organization view with its task rows
+  ExpectAllFit("the organization view with its task rows");
+
+  EventManager* events = scene().FindObjectOfType<EventManager>();
+  events->UpdateInfo(Resource::money, 12345);
+  events->UpdateInfo(Resource::rutation, -20);
+  Frames(1);
+  ExpectAllFit("the popups of a change of money and reputation");
 }
 
 TEST_P(TextFitTest, MiniGameScenesAndTheirResultScreens) {
   for (const char* name : {"ClickerScene", "Skyflit", "Boundly"}) {
     SCOPED_TRACE(name);
     Start("stocked", name);
-    ExpectAllFit();
+    ExpectAllFit("the prompt, with the pause panel and the result screens hidden");
+    // A tap in the screen's middle starts the game.
+    const Vector2 middle = kReferenceScreen / 2.0f;
+    engine_->input().Press(middle);
+    Frames(1);
+    engine_->input().Release(middle);
+    Frames(30);
+    ExpectAllFit("playing");
     engine_.reset();
     platform_.reset();
     std::filesystem::remove_all(dir_.path());

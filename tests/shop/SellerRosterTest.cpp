@@ -85,7 +85,8 @@ TEST_F(SellerRosterTest, OpeningBuildsACardPerSellerThatOpensItsPreview) {
   ShopManager& manager = Open(AlexChosen());
   ASSERT_EQ(manager.characterPanel->transform().childCount(), 3);
   const GameObject* bryan = manager.characterPanel->transform().GetChild(1)->gameObject();
-  EXPECT_EQ(bryan->GetComponent<Image>()->sprite, "card_B");
+  EXPECT_EQ(bryan->transform().Find("Portrait")->gameObject()->GetComponent<Image>()->sprite,
+            "card_B");
   EXPECT_EQ(bryan->transform().GetChild(0)->gameObject()->GetComponent<Text>()->text,
             "Bryan, calm");
   EXPECT_EQ(bryan->transform().localScale(), (Vector3{9, 9, 9}));

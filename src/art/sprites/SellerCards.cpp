@@ -3,11 +3,19 @@
 #include "art/sprites/SpritePalette.h"
 #include "engine/graphics/SpriteAtlas.h"
 
-// The card as shown is 36 x 18 canvas units at the shop's seller-card scale of 9: 324 x 162
-// pixels. It is painted at 0.6 of that, to leave the atlas room for the product icons; the
-// portrait stands on the left half, so the coordinates below are in shown pixels.
+// The card as shown is 60 x 19 canvas units at the shop's seller-card scale of 9: 540 x 171
+// pixels, one plain card for every seller with the seller's portrait over its left end. The
+// portrait is painted at 0.6 of its shown size and the plain card, flat colour that scales well,
+// at 0.4, to leave the atlas room for the product icons; the coordinates below are in shown
+// pixels.
 static constexpr float kPaint = 0.6f;
-static constexpr float kCentreX = 81;
+static constexpr float kCardPaint = 0.4f;
+static constexpr float kCardWidth = 540, kCardHeight = 171;
+// The portrait's square, inside the card's border.
+static constexpr float kSquare = 167;
+static constexpr float kCentreX = kSquare / 2;
+// The backing of the standing line (price, owned, chosen), along the foot of the text column.
+static constexpr float kStandingX = 171, kStandingY = 122, kStandingW = 357, kStandingH = 42;
 
 enum class Hair { Short, Bearded, Long, Buns };
 
@@ -40,11 +48,9 @@ class Painter {
 
 static SpriteImage Portrait(const Look& look) {
   const Color skin = Hex(look.skin), hair = Hex(look.hair), shirt = Hex(look.shirt);
-  const int width = static_cast<int>(324 * kPaint), height = static_cast<int>(162 * kPaint);
-  SpriteImage image(width, height);
+  const int pixels = static_cast<int>(kSquare * kPaint);
+  SpriteImage image(pixels, pixels);
   Painter p(image);
-  const float w = width / kPaint, h = height / kPaint;
-  p.Box(2, 2, w - 4, h - 4, 22, Hex(0x1E1630, 0.92f));
   p.Circle(kCentreX, 84, 64, Hex(look.accent, 0.3f));
   if (look.style == Hair::Long) p.Box(kCentreX - 38, 34, 76, 96, 34, hair);
   p.Box(kCentreX - 11, 96, 22, 30, 5, skin);
@@ -76,12 +82,27 @@ static SpriteImage Portrait(const Look& look) {
     p.Circle(kCentreX + side * 12, 67, 4, Hex(0x1B1226));
   }
   p.Box(kCentreX - 8, 88, 16, 5, 2.5f, Hex(0x8C3B4A));
-  image.StrokeRoundedRect(1, 1, static_cast<float>(width) - 2, static_cast<float>(height) - 2,
-                          22 * kPaint, 3, Hex(0x5BE7C4));
+  return image;
+}
+
+// The card under every portrait: the panel fill, the standing line's backing and the border.
+static SpriteImage PlainCard() {
+  const int width = static_cast<int>(kCardWidth * kCardPaint),
+            height = static_cast<int>(kCardHeight * kCardPaint);
+  SpriteImage image(width, height);
+  const auto box = [&image](float x, float y, float w, float h, float r, Color c) {
+    image.FillRoundedRect(x * kCardPaint, y * kCardPaint, w * kCardPaint, h * kCardPaint,
+                          r * kCardPaint, c);
+  };
+  box(2, 2, kCardWidth - 4, kCardHeight - 4, 22, Hex(0x1E1630, 0.92f));
+  box(kStandingX, kStandingY, kStandingW, kStandingH, kStandingH / 2, Hex(0x5BE7C4, 0.22f));
+  image.StrokeRoundedRect(0.5f, 0.5f, static_cast<float>(width) - 1, static_cast<float>(height) - 1,
+                          22 * kCardPaint, 2, Hex(0x5BE7C4));
   return image;
 }
 
 void PaintSellerCards(SpriteAtlas& atlas) {
+  atlas.Add("seller_card", PlainCard());
   atlas.Add("card_alex", Portrait({0xF1C7A1, 0x4B2E1E, 0xE8684A, 0xFFC83D, Hair::Short}));
   atlas.Add("card_bryan", Portrait({0x8D5A3B, 0x1E1A1A, 0x3D6FD8, 0xF4EEFF, Hair::Bearded}));
   atlas.Add("card_chloe", Portrait({0xFFDCC2, 0xE9C46A, 0x7BC950, 0xFF5FA2, Hair::Long}));

@@ -2,6 +2,7 @@
 
 class SpriteAtlas;
 
-// The pictures of the shop's seller cards: each seller's portrait in the colours of the figure,
-// on the left of a panel whose right half holds the card's text.
+// The pictures of the shop's seller cards: the plain card ("seller_card") whose right part holds
+// the card's text, and each seller's portrait in the colours of the figure, shown over its left
+// end.
 void PaintSellerCards(SpriteAtlas& atlas);
