@@ -33,6 +33,8 @@ void ShopManager::Reflect(FieldVisitor& v) {
   v("organiztionItem", organiztionItem);
   v("clickPanel", clickPanel);
   v("clickContract", clickContract);
+  v("signedOrganization", signedOrganization);
+  v("productsOrganization", productsOrganization);
   v("characterPanel", characterPanel);
   v("characterCard", characterCard);
   v("backCharacterPanel", backCharacterPanel);

@@ -38,6 +38,8 @@ class ShopManager : public ComponentOf<ShopManager> {
   Ref<GameObject> organiztionItem;  // template
   Ref<AudioSource> clickPanel;
   Ref<AudioSource> clickContract;
+  Ref<GameObject> signedOrganization;  // the view's mark of a signed contract, with its list
+  Ref<Text> productsOrganization;      // that list: the products the contract opened
 
   // The seller page.
   Ref<GameObject> characterPanel;
