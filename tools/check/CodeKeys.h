@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 17> kCodeKeys{{
+inline constexpr std::array<CodeKey, 20> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -36,4 +36,8 @@ inline constexpr std::array<CodeKey, 17> kCodeKeys{{
     // "1/3"); a signed one reads the view's "Organization_Signed".
     {"OrganizationCard_Ready", "the organization cards' status line"},
     {"OrganizationCard_Tasks", "the organization cards' status line"},
+    // The event panel's line under an accept button that is switched off, saying why.
+    {"EventReason_Sale", "the event panel's reason line"},
+    {"EventReason_NoVape", "the event panel's reason line"},
+    {"EventReason_NoLiquid", "the event panel's reason line"},
 }};
