@@ -85,6 +85,10 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
       UiImage(panel, "OrganizationView", "view_backdrop", {0, 0}, panelSize)->gameObject();
   FillParentHeight(view);
   shop->organizationView = view;
+  // The name in the title row, beside the view's back control, as the shop's own title stands.
+  shop->titleOrganization = UiText(view, "Title", "", {0, 800}, {600, 110});
+  shop->titleOrganization->fontSize = 64;
+  AnchorToEdge(shop->titleOrganization->gameObject(), {0.5f, 1}, panelSize);
   shop->logoOrganization = UiImage(view, "Logo", "", {0, 640}, {260, 260});
   shop->descriptionOrganization = UiText(view, "Description", "", {0, 390}, {900, 200});
   shop->descriptionOrganization->fontSize = 40;

@@ -38,6 +38,7 @@ void OrganizationInfo::Reflect(FieldVisitor& v) {
   v("emblem", emblem);
   v("nameText", nameText);
   v("statusText", statusText);
+  v("title", title);
   v("signedPanel", signedPanel);
   v("productsText", productsText);
 }
@@ -129,6 +130,7 @@ void OrganizationInfo::OpenPanel() {
   back.SetActive(true);
   Required(description, "description label").text = organizationInfo.GetValue();
   Required(logo, "logo image").sprite = organizationInfo.logo;
+  if (title) title->text = organizationInfo.displayName();
   // Through a Ref: the card may be gone (a signing rebuilds the cards) while the button lives on.
   contract.onClick.AddListener([self = Ref<OrganizationInfo>(this)] { self->AddNewContract(); });
   Required(backButton, "back control of the shop").SetActive(false);

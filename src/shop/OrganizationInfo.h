@@ -29,7 +29,9 @@ class OrganizationInfo : public ComponentOf<OrganizationInfo> {
   Ref<Image> emblem;
   Ref<Text> nameText;
   Ref<Text> statusText;
-  // The view's part for a signed contract: its mark, and the products the contract opened.
+  // The view's title, and its part for a signed contract: its mark, and the products the
+  // contract opened.
+  Ref<Text> title;
   Ref<GameObject> signedPanel;
   Ref<Text> productsText;
 

@@ -35,6 +35,7 @@ void ShopManager::Reflect(FieldVisitor& v) {
   v("clickContract", clickContract);
   v("signedOrganization", signedOrganization);
   v("productsOrganization", productsOrganization);
+  v("titleOrganization", titleOrganization);
   v("characterPanel", characterPanel);
   v("characterCard", characterCard);
   v("backCharacterPanel", backCharacterPanel);

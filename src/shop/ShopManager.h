@@ -40,6 +40,7 @@ class ShopManager : public ComponentOf<ShopManager> {
   Ref<AudioSource> clickContract;
   Ref<GameObject> signedOrganization;  // the view's mark of a signed contract, with its list
   Ref<Text> productsOrganization;      // that list: the products the contract opened
+  Ref<Text> titleOrganization;         // the view's title: the organization's name
 
   // The seller page.
   Ref<GameObject> characterPanel;

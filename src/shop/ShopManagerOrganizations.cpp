@@ -46,6 +46,7 @@ void ShopManager::GenerateOrganizations(TypeOrganization type, GameObject* paren
     info.clickPanel = clickPanel;
     info.signedPanel = signedOrganization;
     info.productsText = productsOrganization;
+    info.title = titleOrganization;
     info.ShowStanding();
   }
 }
