@@ -53,7 +53,9 @@ void OrganizationInfo::ShowStanding() {
   const auto& tasks = organizationInfo.taskOrganizations;
   int met = 0;
   for (const auto& task : tasks) met += TaskMet(*task, store->saveGames) ? 1 : 0;
-  const bool isSigned = Signed();
+  bool isSigned = false;
+  for (const OrganizationsSave& contract : store->saveGames.organizationsSaves)
+    isSigned = isSigned || contract.nameOrganization == organizationInfo.name;
   const Standing now = isSigned                                ? Standing::contracted
                        : met == static_cast<int>(tasks.size()) ? Standing::ready
                                                                : Standing::locked;
