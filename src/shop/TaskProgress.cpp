@@ -11,11 +11,12 @@ struct TaskReading {
   double number = 0;
   bool time = false;
   bool shortestWins = false;
+  bool textWhenMet = false;  // money and reputation keep their figures once met
 };
 
 static std::optional<TaskReading> Read(OrganizationTaskType type, const SaveGame& record) {
   using T = OrganizationTaskType;
-  auto count = [](std::int32_t n) { return TaskReading{static_cast<double>(n), false, false}; };
+  auto count = [](std::int32_t n) { return TaskReading{static_cast<double>(n)}; };
   switch (type) {
     case T::flyAmountCoin:
       return count(record.flyLiquid.amountCoin);
@@ -42,9 +43,9 @@ static std::optional<TaskReading> Read(OrganizationTaskType type, const SaveGame
     case T::dripTipAmountGame:
       return count(record.elusive.amountGame);
     case T::money:
-      return count(record.money);
+      return TaskReading{static_cast<double>(record.money), false, false, true};
     case T::rutation:
-      return count(record.rutation);
+      return TaskReading{static_cast<double>(record.rutation), false, false, true};
   }
   return std::nullopt;
 }
@@ -63,7 +64,9 @@ TaskProgress MeasureTask(const TaskOrganization& task, const SaveGame& record) {
   const std::string number =
       r->time ? FormatDecimal(static_cast<float>(r->number), "#.##", CurrentDecimalSeparator())
               : std::to_string(static_cast<std::int64_t>(r->number));
-  return {true, Met(*r, task.amount), number + "/" + std::to_string(task.amount)};
+  const bool met = Met(*r, task.amount);
+  if (met && !r->textWhenMet) return {true, true, ""};
+  return {true, met, number + "/" + std::to_string(task.amount)};
 }
 
 bool TaskMet(const TaskOrganization& task, const SaveGame& record) {

@@ -15,9 +15,8 @@ struct TaskProgress {
 
 // Measures the task's number in the record against its target. Counts and money compare as whole
 // numbers (met at or above the target); the shortest clicker win is met at or below the target once
-// a game was won; the longest dodging time at or above it. Every row reads "number/target", met or
-// not: a met row with no number would show its icon and leave the player guessing what it asked.
-// Times show in the pattern "#.##" with the decimal separator of the loaded language ("12,5/30").
+// a game was won; the longest dodging time at or above it. A met statistic shows no text (its
+// row's met icon says it); money and reputation always show "number/target". Times show in the pattern "#.##" with the decimal separator of the loaded language ("12,5/30").
 TaskProgress MeasureTask(const TaskOrganization& task, const SaveGame& record);
 
 // Whether the task is met, as MeasureTask says, without writing its text.
