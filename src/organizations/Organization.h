@@ -61,6 +61,9 @@ struct Organization {
   // The localized description.
   std::string description() const { return GetValue(); }
   std::string GetValue() const;
+  // The name a player reads: the asset name in words ("CloudHouse" reads "Cloud House"). A brand,
+  // the same in every language.
+  std::string displayName() const;
 
   void Reflect(FieldVisitor& v) {
     v("name", name);

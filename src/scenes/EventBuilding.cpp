@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/AcceptReason.h"
 #include "events/DestroyEventInfo.h"
 #include "events/EventManager.h"
 #include "events/RiseAndFade.h"
@@ -33,14 +34,22 @@ static GameObject* BuildPanel(GameObject* canvas, EventManager* events) {
   panel->gameObject()->GetComponent<RectTransform>()->FillParent();
   panel->color = {0, 0, 0, 0.6f};
   GameObject* window =
-      UiImage(panel->gameObject(), "EventWindow", "panel_event", {0, 0}, {940, 780})->gameObject();
-  Text* description = UiText(window, "Description", "", {0, 110}, {840, 440});
+      UiImage(panel->gameObject(), "EventWindow", "panel_event", {0, 0}, {940, 880})->gameObject();
+  Text* description = UiText(window, "Description", "", {0, 140}, {840, 440});
   description->fontSize = 46;
   events->_description = description;
   events->_cancelButton =
-      BuildButton(window, "RefuseButton", "button_refuse", "Refuse", {-220, -260});
+      BuildButton(window, "RefuseButton", "button_refuse", "Refuse", {-220, -230});
   events->_acceptButton =
-      BuildButton(window, "AcceptButton", "button_accept", "Accept", {220, -260});
+      BuildButton(window, "AcceptButton", "button_accept", "Accept", {220, -230});
+  // Under the buttons, why accepting is switched off when it is.
+  Text* reason = UiText(window, "AcceptReason", "", {0, -375}, {860, 70});
+  reason->fontSize = 34;
+  reason->color = {1.0f, 0.42f, 0.42f, 1};  // the negative colour, #FF6B6B
+  // On the manager, which is always active, so that the line is right the frame the panel shows.
+  auto* why = events->gameObject()->AddComponent<AcceptReason>();
+  why->events = events;
+  why->label = reason;
   // Dark on the filled accent button, for contrast.
   events->_acceptButton->gameObject()
       ->transform()

@@ -14,13 +14,17 @@
 GameObject* BuildLanguagePanel(GameObject* canvas, LocalizationManager* manager) {
   GameObject* panel =
       UiImage(canvas, "LanguagePanel", "panel_language", {0, 0}, {900, 1500})->gameObject();
-  LocalizedLabel(panel, "Title", "Language", {0, 650}, {800, 100}, 64);
+  LocalizedLabel(panel, "Title", "Language", {0, 640}, {800, 110}, 64);
   for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
     const std::string code(kLanguageCodes[i]);
     const Vector2 at{i % 2 == 0 ? -210.0f : 210.0f, 480.0f - static_cast<float>(i / 2) * 190};
+    // Around the flag of the language spoken, drawn under its button; it takes no taps.
+    Image* mark = UiImage(panel, code + "_Mark", "language_mark", at, {406, 176});
+    mark->raycastTarget = false;
     Button* button = UiButton(panel, code.c_str(), ("flag_" + code).c_str(), at, {380, 150});
     auto* switcher = button->gameObject()->AddComponent<BtnSwitchLang>();
     switcher->localizationManager = manager;
+    switcher->mark = mark->gameObject();
     button->onClick.AddPersistentListener(switcher, [](BtnSwitchLang& b) { b.OnButtonClick(); });
   }
   Button* close = UiButton(panel, "CloseButton", "button_close", {0, -620}, {380, 150});

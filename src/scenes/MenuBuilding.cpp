@@ -189,7 +189,8 @@ static constexpr TutorialPage kTutorialPages[] = {
 static constexpr int kTutorialPageCount = static_cast<int>(std::size(kTutorialPages));
 
 // A dimmed screen that takes every tap, with a window of pages: each page's button shows the next
-// one; the last page's button closes the tutorial for good.
+// one, and its back control (from the second page on) the one before; the last page's button
+// closes the tutorial for good.
 static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObject* languagePanel) {
   Image* dim = UiImage(canvas, "Training", "", {0, 0}, {0, 0});
   dim->gameObject()->GetComponent<RectTransform>()->FillParent();
@@ -209,12 +210,20 @@ static GameObject* BuildTutorial(GameObject* canvas, Loading* loading, GameObjec
     LocalizedLabel(slide, "Text", page.text, {0, -50}, {820, 360}, 42);
     UiText(slide, "Page", std::to_string(i + 1) + " / " + std::to_string(kTutorialPageCount),
            {0, -410}, {300, 70})
-        ->fontSize = 40;
+        ->fontSize = 44;
     manager->slides.push_back(slide);
     slide->SetActive(i == 0);
   }
   for (int i = 0; i < kTutorialPageCount; ++i) {
     GameObject* slide = manager->slides[i];
+    // Every page but the first goes back one, from the left of its main button.
+    if (i > 0) {
+      Button* back = UiButton(slide, "BackButton", "button_back", {-355, -560}, {150, 140});
+      UiIcon(back->gameObject(), "icon_back", 80);
+      GameObject* previous = manager->slides[i - 1];
+      back->onClick.AddPersistentListener(slide, [](GameObject& s) { s.SetActive(false); });
+      back->onClick.AddPersistentListener(previous, [](GameObject& s) { s.SetActive(true); });
+    }
     if (i + 1 < kTutorialPageCount) {
       Button* next = LabelledButton(slide, "NextButton", "Next", {0, -560}, {460, 140});
       GameObject* following = manager->slides[i + 1];

@@ -13,6 +13,8 @@
 
 // Labels on the filled accent buttons are dark, for contrast.
 static constexpr Color kTextOnAccent{0.106f, 0.071f, 0.149f, 1};
+// A signed contract's mark, in the primary accent.
+static constexpr Color kSignedMark{0.357f, 0.906f, 0.769f, 1};
 
 // A task row is built at its own size and shown at OrganizationInfo::kRowScale; the column's
 // spacing makes room for the enlarged rows.
@@ -20,12 +22,30 @@ static constexpr Vector2 kRowSize{640, 84};
 static constexpr float kRowGap = 16;
 static constexpr float kRowGrowth = kRowSize.y * (OrganizationInfo::kRowScale - 1);
 
+// The card's parts, placed in canvas units as it is shown and built in its own (1/9 as large).
+static constexpr float kCardUnit = 1 / ShopManager::kOrganizationCardScale;
+static Vector2 InCard(Vector2 shown) {
+  return shown * kCardUnit;
+}
+
+// The emblem at the left; at its right the organization's name and, under it, where its contract
+// stands ("Tasks 1/3", "Ready to sign", "Signed"). Each line may wrap to a second.
 static GameObject* CardTemplate(Scene& scene) {
   GameObject* card = scene.CreateTemplate("OrganizationCard");
   card->AddComponent<RectTransform>()->sizeDelta = kOrganizationCardSize;
-  card->AddComponent<Image>();
+  card->AddComponent<Image>()->sprite = "card_frame";
   card->AddComponent<Button>();
-  card->AddComponent<OrganizationInfo>();
+  auto* info = card->AddComponent<OrganizationInfo>();
+  const float left = -kShownOrganizationCard.x / 2;
+  info->emblem = UiImage(card, "Emblem", "", InCard({left + 100, 0}), InCard({172, 172}));
+  info->emblem->raycastTarget = false;
+  constexpr float kTextX = 92, kTextWidth = 270;
+  info->nameText = UiText(card, "Name", "", InCard({kTextX, 44}), InCard({kTextWidth, 100}));
+  info->nameText->fontSize = 40 * kCardUnit;
+  info->nameText->alignment = TextAnchor::MiddleLeft;
+  info->statusText = UiText(card, "Status", "", InCard({kTextX, -50}), InCard({kTextWidth, 84}));
+  info->statusText->fontSize = 32 * kCardUnit;
+  info->statusText->alignment = TextAnchor::MiddleLeft;
   return card;
 }
 
@@ -65,6 +85,10 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
       UiImage(panel, "OrganizationView", "view_backdrop", {0, 0}, panelSize)->gameObject();
   FillParentHeight(view);
   shop->organizationView = view;
+  // The name in the title row, beside the view's back control, as the shop's own title stands.
+  shop->titleOrganization = UiText(view, "Title", "", {0, 800}, {600, 110});
+  shop->titleOrganization->fontSize = 64;
+  AnchorToEdge(shop->titleOrganization->gameObject(), {0.5f, 1}, panelSize);
   shop->logoOrganization = UiImage(view, "Logo", "", {0, 640}, {260, 260});
   shop->descriptionOrganization = UiText(view, "Description", "", {0, 390}, {900, 200});
   shop->descriptionOrganization->fontSize = 40;
@@ -75,6 +99,17 @@ void BuildOrganizations(Scene& scene, GameObject* panel, Vector2 panelSize, Shop
   column->padding = {0, 0, kRowGrowth / 2, kRowGrowth / 2};
   column->childAlignment = TextAnchor::UpperCenter;
   shop->parentTasks = rows;
+
+  // Where the rows stood: a signed contract's mark and the products it opened.
+  GameObject* signedPart = UiBox(view, "Signed", {0, -40}, {kRowSize.x, 620});
+  Text* mark = LocalizedLabel(signedPart, "Mark", "Organization_Signed", {0, 250}, {900, 110}, 64);
+  mark->color = kSignedMark;
+  LocalizedLabel(signedPart, "ProductsTitle", "Organization_Products", {0, 140}, {900, 70}, 40);
+  shop->productsOrganization = UiText(signedPart, "Products", "", {0, -110}, {900, 400});
+  shop->productsOrganization->fontSize = 44;
+  shop->productsOrganization->alignment = TextAnchor::UpperCenter;
+  shop->signedOrganization = signedPart;
+  signedPart->SetActive(false);
 
   Button* contract =
       UiButton(view, "ContractButton", "buttonOrganizationContract", {0, -700}, {620, 140});

@@ -6,10 +6,13 @@ class GameObject;
 class Scene;
 
 // An organization card is built small and shown at ShopManager::kOrganizationCardScale; its row
-// makes room for the scaled card as the product rows do.
-inline constexpr Vector2 kOrganizationCardSize{22, 22};
-inline constexpr float kShownOrganizationCardWidth =
-    kOrganizationCardSize.x * ShopManager::kOrganizationCardScale;
+// makes room for the scaled card as the product rows do. Wide enough for the emblem and, beside
+// it, the name and status in every language.
+inline constexpr Vector2 kShownOrganizationCard{480, 200};
+inline constexpr Vector2 kOrganizationCardSize{
+    kShownOrganizationCard.x / ShopManager::kOrganizationCardScale,
+    kShownOrganizationCard.y / ShopManager::kOrganizationCardScale};
+inline constexpr float kShownOrganizationCardWidth = kShownOrganizationCard.x;
 
 // The organization card template, and the shop's one organization view over the whole panel
 // (description, logo, task rows, contract button, its back control), with its two sounds under

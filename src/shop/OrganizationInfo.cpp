@@ -8,11 +8,20 @@
 #include "frontend/LocalizationManager.h"
 #include "shop/BuyToast.h"
 #include "shop/OrganizationGeneratItem.h"
+#include "shop/ProductName.h"
 #include "shop/ShopManager.h"
 #include "shop/TaskProgress.h"
+#include "state/Load.h"
+#include "state/ProductInformation.h"
 #include "state/Saturating.h"
 #include "state/SaveData.h"
 #include "state/UpdateUI.h"
+
+// The status line's colours: locked in the pink of a locked product card, ready to sign in the
+// money's gold (a tap away), signed in the primary accent.
+static constexpr Color kLockedColour{1.0f, 0.373f, 0.635f, 1};    // #FF5FA2
+static constexpr Color kReadyColour{1.0f, 0.784f, 0.239f, 1};     // #FFC83D
+static constexpr Color kSignedColour{0.357f, 0.906f, 0.769f, 1};  // #5BE7C4
 
 void OrganizationInfo::Reflect(FieldVisitor& v) {
   v("organizationInfo", organizationInfo);
@@ -26,6 +35,83 @@ void OrganizationInfo::Reflect(FieldVisitor& v) {
   v("organiztionItem", organiztionItem);
   v("clickPanel", clickPanel);
   v("clickContract", clickContract);
+  v("emblem", emblem);
+  v("nameText", nameText);
+  v("statusText", statusText);
+  v("title", title);
+  v("signedPanel", signedPanel);
+  v("productsText", productsText);
+}
+
+void OrganizationInfo::Update() {
+  ShowStanding();
+}
+
+void OrganizationInfo::ShowStanding() {
+  const SaveData* store = scene()->FindObjectOfType<SaveData>();
+  if (!store) return;
+  const auto& tasks = organizationInfo.taskOrganizations;
+  int met = 0;
+  for (const auto& task : tasks) met += TaskMet(*task, store->saveGames) ? 1 : 0;
+  bool isSigned = false;
+  for (const OrganizationsSave& contract : store->saveGames.organizationsSaves)
+    isSigned = isSigned || contract.nameOrganization == organizationInfo.name;
+  const Standing now = isSigned                                ? Standing::contracted
+                       : met == static_cast<int>(tasks.size()) ? Standing::ready
+                                                               : Standing::locked;
+  // Written only on a change: the card looks every frame, and a text set is a layout.
+  if (now == standing_ && met == met_) return;
+  standing_ = now;
+  met_ = met;
+  if (nameText) nameText->text = organizationInfo.displayName();
+  if (!statusText) return;
+  switch (now) {
+    case Standing::contracted:
+      statusText->text = LocalizationManager::GetLocalizedValue("Organization_Signed");
+      statusText->color = kSignedColour;
+      break;
+    case Standing::ready:
+      statusText->text = LocalizationManager::GetLocalizedValue("OrganizationCard_Ready");
+      statusText->color = kReadyColour;
+      break;
+    case Standing::locked: {
+      // What is missing: how many of the contract's tasks are met so far ("Tasks 1/3").
+      std::string line = LocalizationManager::GetLocalizedValue("OrganizationCard_Tasks");
+      const std::string count = std::to_string(met) + "/" + std::to_string(tasks.size());
+      const std::size_t at = line.find("{0}");
+      if (at == std::string::npos) {
+        line += " " + count;
+      } else {
+        line.replace(at, 3, count);
+      }
+      statusText->text = line;
+      statusText->color = kLockedColour;
+      break;
+    }
+  }
+}
+
+std::string OrganizationInfo::OpenedProducts() const {
+  const Load* catalogue = scene()->FindObjectOfType<Load>();
+  if (!catalogue) return {};
+  std::string lines;
+  for (const auto* models : {&catalogue->liquidsGameObjects, &catalogue->vapesGameObjects}) {
+    for (const Ref<GameObject>& model : *models) {
+      if (!model) continue;
+      const auto* info = model->GetComponent<ProductInformation>();
+      if (!info || info->nameOrganization != organizationInfo.name) continue;
+      if (!lines.empty()) lines += "\n";
+      lines += ProductDisplayName(model->name);
+    }
+  }
+  return lines;
+}
+
+// A signed contract's view says so and names what it opened, where the tasks and the contract
+// button stood.
+void OrganizationInfo::ShowSigned(bool isSigned) {
+  if (signedPanel) signedPanel->SetActive(isSigned);
+  if (isSigned && productsText) productsText->text = OpenedProducts();
 }
 
 bool OrganizationInfo::Signed() const {
@@ -46,6 +132,7 @@ void OrganizationInfo::OpenPanel() {
   back.SetActive(true);
   Required(description, "description label").text = organizationInfo.GetValue();
   Required(logo, "logo image").sprite = organizationInfo.logo;
+  if (title) title->text = organizationInfo.displayName();
   // Through a Ref: the card may be gone (a signing rebuilds the cards) while the button lives on.
   contract.onClick.AddListener([self = Ref<OrganizationInfo>(this)] { self->AddNewContract(); });
   Required(backButton, "back control of the shop").SetActive(false);
@@ -57,12 +144,14 @@ void OrganizationInfo::OpenPanel() {
   }
   button->SetActive(allReady);
   GameObject& rows = Required(parentTasks, "task row container");
-  if (Signed()) {
+  const bool isSigned = Signed();
+  if (isSigned) {
     button->SetActive(false);
     rows.SetActive(false);
   } else {
     rows.SetActive(true);
   }
+  ShowSigned(isSigned);
   Required(clickPanel, "sound of the organization view").Play();
 }
 
@@ -108,6 +197,7 @@ void OrganizationInfo::AddNewContract() {
   display.UpdateResourseUI();
   record.organizationsSaves.emplace_back(organizationInfo.name);
   rows.SetActive(false);
+  ShowSigned(true);
   shop.LoadAll();
   store.Save();
   if (clickContract) clickContract->Play();

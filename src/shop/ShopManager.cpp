@@ -33,6 +33,9 @@ void ShopManager::Reflect(FieldVisitor& v) {
   v("organiztionItem", organiztionItem);
   v("clickPanel", clickPanel);
   v("clickContract", clickContract);
+  v("signedOrganization", signedOrganization);
+  v("productsOrganization", productsOrganization);
+  v("titleOrganization", titleOrganization);
   v("characterPanel", characterPanel);
   v("characterCard", characterCard);
   v("backCharacterPanel", backCharacterPanel);

@@ -38,6 +38,9 @@ class ShopManager : public ComponentOf<ShopManager> {
   Ref<GameObject> organiztionItem;  // template
   Ref<AudioSource> clickPanel;
   Ref<AudioSource> clickContract;
+  Ref<GameObject> signedOrganization;  // the view's mark of a signed contract, with its list
+  Ref<Text> productsOrganization;      // that list: the products the contract opened
+  Ref<Text> titleOrganization;         // the view's title: the organization's name
 
   // The seller page.
   Ref<GameObject> characterPanel;

@@ -27,8 +27,11 @@ void ShopManager::GenerateOrganizations(TypeOrganization type, GameObject* paren
                           "OrganizationInfo on the organization card's root");
     Required(copy->GetComponent<Button>(), "Button on the organization card's root")
         .onClick.AddListener([card = Ref<OrganizationInfo>(&info)] { card->OpenPanel(); });
-    Required(copy->GetComponent<Image>(), "Image on the organization card's root").sprite =
-        organization.organizationPanel;
+    // The card's emblem, where the card has one apart from its frame.
+    Image& picture = info.emblem ? *info.emblem
+                                 : Required(copy->GetComponent<Image>(),
+                                            "Image on the organization card's root");
+    picture.sprite = organization.organizationPanel;
 
     info.organizationInfo = organization;
     info.description = descriptionOrganization;
@@ -41,6 +44,10 @@ void ShopManager::GenerateOrganizations(TypeOrganization type, GameObject* paren
     info.button = buttonOrganizationContract;
     info.clickContract = clickContract;
     info.clickPanel = clickPanel;
+    info.signedPanel = signedOrganization;
+    info.productsText = productsOrganization;
+    info.title = titleOrganization;
+    info.ShowStanding();
   }
 }
 

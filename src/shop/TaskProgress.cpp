@@ -1,59 +1,75 @@
 #include "shop/TaskProgress.h"
 
 #include <cstdint>
-#include <utility>
+#include <optional>
 
 #include "frontend/DecimalFormat.h"
 #include "state/SaveGame.h"
 
-static TaskProgress Count(std::int32_t number, std::int32_t amount, bool textWhenMet) {
-  const bool met = number >= amount;
-  std::string text;
-  if (!met || textWhenMet) text = std::to_string(number) + "/" + std::to_string(amount);
-  return {true, met, std::move(text)};
+// The number a task measures, read from the record, and how it is compared and written.
+struct TaskReading {
+  double number = 0;
+  bool time = false;
+  bool shortestWins = false;
+  bool textWhenMet = false;  // money and reputation keep their figures once met
+};
+
+static std::optional<TaskReading> Read(OrganizationTaskType type, const SaveGame& record) {
+  using T = OrganizationTaskType;
+  auto count = [](std::int32_t n) { return TaskReading{static_cast<double>(n)}; };
+  switch (type) {
+    case T::flyAmountCoin:
+      return count(record.flyLiquid.amountCoin);
+    case T::flyAmountPipe:
+      return count(record.flyLiquid.amountPipe);
+    case T::flyAmountGame:
+      return count(record.flyLiquid.amountGame);
+    case T::clickerAmountBottle:
+      return count(record.clicker.amountBottle);
+    case T::clickerAmountCoin:
+      return count(record.clicker.amountCoin);
+    case T::clickerAmountTime:
+      return TaskReading{record.clicker.amountTime, true, true};
+    case T::clickerAmountWin:
+      return count(record.clicker.amountWin);
+    case T::clickerAmountGame:
+      return count(record.clicker.amountGame);
+    case T::dripTipAmountScore:
+      return count(record.elusive.amountScore);
+    case T::dripTipAmountCoin:
+      return count(record.elusive.amountCoin);
+    case T::dripTipAmountTime:
+      return TaskReading{record.elusive.amountTime, true, false};
+    case T::dripTipAmountGame:
+      return count(record.elusive.amountGame);
+    case T::money:
+      return TaskReading{static_cast<double>(record.money), false, false, true};
+    case T::rutation:
+      return TaskReading{static_cast<double>(record.rutation), false, false, true};
+  }
+  return std::nullopt;
 }
 
-static TaskProgress Time(float number, std::int32_t amount, bool shortestWins) {
+static bool Met(const TaskReading& r, std::int32_t amount) {
+  if (!r.time) return r.number >= amount;
+  // Times are single-precision in the record; the target is compared as one too.
+  const float number = static_cast<float>(r.number);
   const float target = static_cast<float>(amount);
-  const bool met = shortestWins ? number != 0 && number <= target : number >= target;
-  return {true, met,
-          met ? ""
-              : FormatDecimal(number, "#.##", CurrentDecimalSeparator()) + "/" +
-                    std::to_string(amount)};
+  return r.shortestWins ? number != 0 && number <= target : number >= target;
 }
 
 TaskProgress MeasureTask(const TaskOrganization& task, const SaveGame& record) {
-  const std::int32_t amount = task.amount;
-  using T = OrganizationTaskType;
-  switch (task.taskType) {
-    case T::flyAmountCoin:
-      return Count(record.flyLiquid.amountCoin, amount, false);
-    case T::flyAmountPipe:
-      return Count(record.flyLiquid.amountPipe, amount, false);
-    case T::flyAmountGame:
-      return Count(record.flyLiquid.amountGame, amount, false);
-    case T::clickerAmountBottle:
-      return Count(record.clicker.amountBottle, amount, false);
-    case T::clickerAmountCoin:
-      return Count(record.clicker.amountCoin, amount, false);
-    case T::clickerAmountTime:
-      return Time(record.clicker.amountTime, amount, true);
-    case T::clickerAmountWin:
-      return Count(record.clicker.amountWin, amount, false);
-    case T::clickerAmountGame:
-      return Count(record.clicker.amountGame, amount, false);
-    case T::dripTipAmountScore:
-      return Count(record.elusive.amountScore, amount, false);
-    case T::dripTipAmountCoin:
-      return Count(record.elusive.amountCoin, amount, false);
-    case T::dripTipAmountTime:
-      return Time(record.elusive.amountTime, amount, false);
-    case T::dripTipAmountGame:
-      return Count(record.elusive.amountGame, amount, false);
-    case T::money:
-      return Count(record.money, amount, true);
-    case T::rutation:
-      return Count(record.rutation, amount, true);
-  }
-  return {};
+  const std::optional<TaskReading> r = Read(task.taskType, record);
+  if (!r) return {};
+  const std::string number =
+      r->time ? FormatDecimal(static_cast<float>(r->number), "#.##", CurrentDecimalSeparator())
+              : std::to_string(static_cast<std::int64_t>(r->number));
+  const bool met = Met(*r, task.amount);
+  if (met && !r->textWhenMet) return {true, true, ""};
+  return {true, met, number + "/" + std::to_string(task.amount)};
+}
+
+bool TaskMet(const TaskOrganization& task, const SaveGame& record) {
+  const std::optional<TaskReading> r = Read(task.taskType, record);
+  return r && Met(*r, task.amount);
 }

@@ -6,6 +6,7 @@
 static const Color kAccent1{0.357f, 0.906f, 0.769f, 1};  // #5BE7C4
 static const Color kAccent2{1.0f, 0.373f, 0.635f, 1};    // #FF5FA2
 static const Color kNight{0.106f, 0.071f, 0.149f, 1};    // #1B1226
+static const Color kGold{1.0f, 0.784f, 0.239f, 1};       // #FFC83D
 
 static bool IsLight(Color c) {
   return Brightness(c) > 0.75f;
@@ -71,5 +72,52 @@ TEST_F(RenderFixture, OrganizationViewShowsLogoDescriptionRowsAndContract) {
     EXPECT_GT(CountPixels(open, icon, IsLight), icon.width * icon.height / 10) << row;
     EXPECT_GT(CountPixels(open, BoxOf(row + "/Amount"), IsLight), 60) << row;
   }
+  EXPECT_FALSE(ObjectAt(std::string(kView) + "/ContractButton")->activeSelf());
+}
+
+// Each card's name and status line are drawn beside its emblem: a ready contract in gold, a locked
+// one in the pink of locked cards; after signing, the view marks it signed in the accent and lists
+// what it opened where the rows stood.
+TEST_F(RenderFixture, OrganizationCardsAndViewShowLockedReadyAndSigned) {
+  Start("contract_ready");
+  PastLoading();
+  Tap("ShopMenu");
+  Wait(0.4);
+  Frames(30);
+  const Picture cards = Shot("organization_cards_standing");
+  const std::string ready = "Canvas/ShopPanel/LiquidOrganizations/Content/#1";  // Cloud House
+  const std::string locked = "Canvas/ShopPanel/VapeOrganizations/Content/#1";   // Vapor Guild
+  for (const std::string& card : {ready, locked})
+    EXPECT_GT(CountPixels(cards, BoxOf(card + "/Name"), IsLight), 150) << card;
+  EXPECT_GT(CountPixels(cards, BoxOf(ready + "/Status"),
+                        [](Color c) { return Distance(c, kGold) < 0.15f; }),
+            25);
+  EXPECT_GT(CountPixels(cards, BoxOf(locked + "/Status"),
+                        [](Color c) { return Distance(c, kAccent2) < 0.15f; }),
+            25);
+  // The name and status never draw over the emblem.
+  const Rect emblem = BoxOf(ready + "/Emblem"), name = BoxOf(ready + "/Name");
+  EXPECT_LE(emblem.xMax(), name.x + 1);
+
+  Tap(locked);
+  Frames(30);
+  const Picture lockedView = Shot("organization_view_locked");
+  EXPECT_GT(CountPixels(lockedView, BoxOf(std::string(kView) + "/Title"), IsLight), 300);
+  EXPECT_FALSE(ObjectAt(std::string(kView) + "/Signed")->activeSelf());
+  EXPECT_FALSE(ObjectAt(std::string(kView) + "/ContractButton")->activeSelf());
+  Tap("Canvas/ShopPanel/OrganizationBackButton");
+
+  Tap(ready);
+  Frames(30);
+  Shot("organization_view_ready");
+  ASSERT_TRUE(ObjectAt(std::string(kView) + "/ContractButton")->activeSelf());
+  Tap(std::string(kView) + "/ContractButton");
+  Frames(100);  // past the line the signing shows over the shop
+  const Picture signedView = Shot("organization_view_signed");
+  EXPECT_GT(CountPixels(signedView, BoxOf(std::string(kView) + "/Signed/Mark"),
+                        [](Color c) { return Distance(c, kAccent1) < 0.12f; }),
+            300);
+  EXPECT_GT(CountPixels(signedView, BoxOf(std::string(kView) + "/Signed/Products"), IsLight), 300);
+  EXPECT_FALSE(ObjectAt(std::string(kView) + "/Tasks")->activeSelf());
   EXPECT_FALSE(ObjectAt(std::string(kView) + "/ContractButton")->activeSelf());
 }

@@ -1,6 +1,7 @@
 // The seller as a player sees it: the figure behind the counter at the moments of its gestures,
 // and the shop's seller cards and preview.
 #include "engine/picking/Camera.h"
+#include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
 
 static constexpr const char* kFigure = "SellerStand/#0/Rig/Body";
@@ -78,6 +79,15 @@ TEST_F(SellerRenderTest, CardsShowPortraitsAndThePreviewTheTurningFigure) {
   EXPECT_GT(CountPixels(cards, BoxOf("Canvas/ShopPanel/Sellers/Content/#0/Description"),
                         [](Color c) { return Brightness(c) > 0.75f; }),
             20);
+  // The standing of each card in view, on its pill: Alex chosen, Bryan his price.
+  for (int i = 0; i < 2; ++i) {
+    const std::string standing =
+        "Canvas/ShopPanel/Sellers/Content/#" + std::to_string(i) + "/Standing";
+    EXPECT_FALSE(ObjectAt(standing)->GetComponent<Text>()->text.empty()) << standing;
+    EXPECT_GT(CountPixels(cards, BoxOf(standing), [](Color c) { return Brightness(c) > 0.75f; }),
+              20)
+        << standing;
+  }
 
   Tap("Canvas/ShopPanel/Sellers/Content/#1");  // Bryan, not owned
   Frames(30);

@@ -249,16 +249,43 @@ TEST_P(TextFitTest, MainSceneWithItsTutorialPanelsAndShop) {
       "SelectSeller_Button", "");
   Tap(scene().Find("Canvas/ShopPanel/SellerPreview/BackButton"));
 
-  Tap(Card(0, "LiquidOrganizations"));
-  Frames(2);
-  ASSERT_TRUE(scene().Find("Canvas/ShopPanel/OrganizationView")->activeSelf());
-  ExpectAllFit("the organization view with its task rows");
+  // The organization cards' status line, in each of its states (the cards show all three here:
+  // Brook Dew ready, Cloud House signed, the others locked).
+  const Text& status = *Card(0, "LiquidOrganizations")
+                            ->transform()
+                            .Find("Status")
+                            ->gameObject()
+                            ->GetComponent<Text>();
+  ExpectKeysFit(status, "OrganizationCard_", "");
+  ExpectKeysFit(status, "Organization_Signed", "");
+
+  // The organization view: ready to sign (its rows and contract), signed (its mark and the
+  // products it opened), locked (five rows).
+  for (int card : {0, 1, 2}) {
+    SCOPED_TRACE(card);
+    Tap(Card(card, "LiquidOrganizations"));
+    Frames(2);
+    ASSERT_TRUE(scene().Find("Canvas/ShopPanel/OrganizationView")->activeSelf());
+    ExpectAllFit("the organization view, ready, signed or locked");
+    Tap(scene().Find("Canvas/ShopPanel/OrganizationBackButton"));
+  }
 
   EventManager* events = scene().FindObjectOfType<EventManager>();
   events->UpdateInfo(Resource::money, 12345);
   events->UpdateInfo(Resource::rutation, -20);
   Frames(1);
   ExpectAllFit("the popups of a change of money and reputation");
+}
+
+TEST_P(TextFitTest, EventPanelWithTheReasonAcceptIsOff) {
+  Start("stocked", "MainScene");
+  Frames(30 * 60 + 2);  // a sale at 20 s switches accepting off; the offer comes at 30 s
+  ASSERT_TRUE(scene().Find("EventCanvas/EventPanel")->activeSelf());
+  const GameObject* reason = scene().Find("EventCanvas/EventPanel/EventWindow/AcceptReason");
+  ASSERT_TRUE(reason);
+  EXPECT_FALSE(reason->GetComponent<Text>()->text.empty());
+  ExpectAllFit("the event panel with its reason line");
+  ExpectKeysFit(*reason->GetComponent<Text>(), "EventReason_", "");
 }
 
 TEST_P(TextFitTest, MiniGameScenesAndTheirResultScreens) {

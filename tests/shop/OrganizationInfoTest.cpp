@@ -11,6 +11,9 @@ class OrganizationFixture : public ShopFixture {
     Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
           R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
           R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
+          R"({"key":"Organization_Signed","value":"Signed"},)"
+          R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
+          R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
           R"({"key":"BuyToast","value":"+1 {0} on the shelf"},)"
           R"({"key":"Guild_Description","value":"Guild brews"})");
   }
@@ -154,7 +157,7 @@ TEST_F(OrganizationFixture, OpeningFillsTheViewFromTheOrganization) {
   Open({});
   OrganizationInfo& card = OrganizationCard();
   EXPECT_EQ(card.transform().localScale(), (Vector3{9, 9, 9}));
-  EXPECT_EQ(card.gameObject()->GetComponent<Image>()->sprite, "card_Guild");
+  EXPECT_EQ(card.emblem->sprite, "card_Guild");
   // The card's own button opens the view, as the player's tap does.
   card.gameObject()->GetComponent<Button>()->Tap();
   EXPECT_TRUE(shop()->organizationView->activeSelf());
@@ -208,6 +211,45 @@ TEST_F(OrganizationFixture, SigningPaysTheTargetsAndUnblocksTheProductsAtOnce) {
   b.button->Tap();
   ASSERT_EQ(store().saveGames.liquids.size(), 1u);
   EXPECT_EQ(store().saveGames.liquids[0].LiquidName, "B");
+}
+
+// The card names the organization and says where its contract stands, following the record while
+// the shop is open; once signed, the view says so and names the products the contract opened.
+TEST_F(OrganizationFixture, TheCardSaysWhereTheContractStandsAndTheSignedViewWhatItOpened) {
+  Task("Cash100", 12, 100);
+  Task("Wins", 6, 2);
+  WriteOrganization("GuildOfMakers", {"Cash100", "Wins"});
+  ShopProduct("Liquids", "E", 1, 10, "GuildOfMakers", 0);
+  SaveGame record;
+  record.money = 50;
+  record.clicker.amountWin = 2;
+  ShopManager& manager = Open(record);
+  OrganizationInfo& card = OrganizationCard();
+  EXPECT_EQ(card.nameText->text, "Guild Of Makers");
+  EXPECT_EQ(card.statusText->text, "Tasks: 1/2");
+  EXPECT_EQ(card.standing(), OrganizationInfo::Standing::locked);
+
+  store().saveGames.money = 100;  // as a sale would pay it, with the shop open
+  Frames(1);
+  EXPECT_EQ(card.statusText->text, "Ready to sign");
+  EXPECT_EQ(card.standing(), OrganizationInfo::Standing::ready);
+  store().saveGames.money = 99;
+  Frames(1);
+  EXPECT_EQ(card.statusText->text, "Tasks: 1/2");
+
+  store().saveGames.money = 100;
+  card.OpenPanel();
+  EXPECT_FALSE(manager.signedOrganization->activeSelf());
+  Contract().Tap();
+  EXPECT_TRUE(manager.signedOrganization->activeSelf());
+  EXPECT_EQ(manager.productsOrganization->text, "E");
+  Frames(1);
+  // The card built anew after the signing: signed, though the money paid leaves the task unmet.
+  EXPECT_EQ(OrganizationCard().statusText->text, "Signed");
+  manager.CloseOrganizationView();
+  OrganizationCard().OpenPanel();
+  EXPECT_TRUE(manager.signedOrganization->activeSelf());
+  EXPECT_EQ(manager.productsOrganization->text, "E");
 }
 
 TEST_F(OrganizationFixture, ASignedOrganizationShowsNeitherRowsNorContract) {

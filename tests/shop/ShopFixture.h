@@ -36,6 +36,9 @@ class ShopFixture : public CatalogueFixture {
     Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
           R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
           R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
+          R"({"key":"Organization_Signed","value":"Signed"},)"
+          R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
+          R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
           R"({"key":"BuyToast","value":"+1 {0} on the shelf"})");
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;

@@ -8,7 +8,7 @@ struct CodeKey {
   const char* where;
 };
 
-inline constexpr std::array<CodeKey, 15> kCodeKeys{{
+inline constexpr std::array<CodeKey, 20> kCodeKeys{{
     // The shop's card of a product that a contract unlocks: the text before the organization.
     {"StrikeContractLockuot", "the shop's cards of locked products"},
     // The seller preview's button once the seller is owned.
@@ -32,4 +32,12 @@ inline constexpr std::array<CodeKey, 15> kCodeKeys{{
     // A seller card's line once the seller is bought, and once chosen.
     {"SellerCard_Owned", "the seller cards' standing line"},
     {"SellerCard_Chosen", "the seller cards' standing line"},
+    // An organization card's status line: ready to sign, and the tasks met so far ("{0}" is
+    // "1/3"); a signed one reads the view's "Organization_Signed".
+    {"OrganizationCard_Ready", "the organization cards' status line"},
+    {"OrganizationCard_Tasks", "the organization cards' status line"},
+    // The event panel's line under an accept button that is switched off, saying why.
+    {"EventReason_Sale", "the event panel's reason line"},
+    {"EventReason_NoVape", "the event panel's reason line"},
+    {"EventReason_NoLiquid", "the event panel's reason line"},
 }};

@@ -26,6 +26,13 @@ static SpriteImage Panel(Color border) {
   return p;
 }
 
+// A thick ring, empty inside: the language panel's mark around the flag of the language spoken.
+static SpriteImage MarkRing() {
+  SpriteImage p(kPanelSize, kPanelSize);
+  p.StrokeRoundedRect(3, 3, kPanelSize - 6, kPanelSize - 6, kPanelRadius, 10, kAccent1);
+  return p;
+}
+
 static SpriteImage Pill(Color fill, Color border, bool outlined) {
   SpriteImage p(kPanelSize, kPanelSize);
   p.FillRoundedRect(1, 1, kPanelSize - 2, kPanelSize - 2, kPanelSize / 2.0f - 1,
@@ -242,6 +249,7 @@ void PaintGameSprites(SpriteAtlas& atlas) {
     atlas.Add(name, Panel(kAccent1), panelBorder);
   }
   atlas.Add("card_lock", Panel(kAccent2), panelBorder);
+  atlas.Add("language_mark", MarkRing(), kPanelRadius + 6);
   atlas.Add("card_frame", Panel(kAccent1), panelBorder);
   atlas.Add("view_backdrop", Backdrop(), panelBorder);
   atlas.Add("frame_money", Pill(kMoney, kMoney, true), kPanelSize / 2.0f);
