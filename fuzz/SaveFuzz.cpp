@@ -141,8 +141,13 @@ bool Agree(const Json& written, const Json& given, const Json& defaults) {
     }
     return true;
   }
-  if (written.is_number_float())
-    return given.is_number() && SameFloat(AsFloat(written), AsFloat(given));
+  if (written.is_number_float()) {
+    if (!given.is_number()) return false;
+    // The document reader's integers have no negative zero ("-0" reads 0) where the save reader
+    // keeps the sign in a float member: for an integer literal the two agree on the value.
+    if (given.is_number_integer()) return AsFloat(written) == AsFloat(given);
+    return SameFloat(AsFloat(written), AsFloat(given));
+  }
   if (written.is_number()) {
     return given.is_number_integer() && written.get<std::int64_t>() == given.get<std::int64_t>();
   }
