@@ -6,7 +6,7 @@ std::string Organization::GetValue() const {
   return LocalizationManager::GetLocalizedValue(key);
 }
 
-std::string Organization::displayName() const {
+std::string OrganizationDisplayName(std::string_view name) {
   std::string words;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Reflection.h"
@@ -47,6 +48,10 @@ struct TaskOrganization {
 };
 
 // A partner of the shop, authored as content; its identity is its asset name.
+// The name a player reads: an organization's asset name in words ("CloudHouse" reads "Cloud
+// House"). A brand, the same in every language.
+std::string OrganizationDisplayName(std::string_view name);
+
 struct Organization {
   std::string name;  // the asset name
   // The tasks' asset names as authored (member "taskOrganizations"), in display order.
@@ -61,9 +66,7 @@ struct Organization {
   // The localized description.
   std::string description() const { return GetValue(); }
   std::string GetValue() const;
-  // The name a player reads: the asset name in words ("CloudHouse" reads "Cloud House"). A brand,
-  // the same in every language.
-  std::string displayName() const;
+  std::string displayName() const { return OrganizationDisplayName(name); }
 
   void Reflect(FieldVisitor& v) {
     v("name", name);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "organizations/Organization.h"
 #include "shop/BuyToast.h"
 #include "shop/ProductFit.h"
 #include "shop/ProductName.h"
@@ -59,8 +60,8 @@ void CardInfo::ChangeInfo() {
 
   parentBlock->SetActive(true);
   parentNotBlock->SetActive(false);
-  blockedText->text =
-      LocalizationManager::GetLocalizedValue("StrikeContractLockuot") + " " + nameOrg;
+  blockedText->text = LocalizationManager::GetLocalizedValue("StrikeContractLockuot") + " " +
+                      OrganizationDisplayName(nameOrg);
   // A product of no organization (an empty name) needs no contract.
   bool unblocked = nameOrg.empty();
   for (const OrganizationsSave& contract : data->saveGames.organizationsSaves) {
