@@ -48,6 +48,12 @@ static void TellUprightText() {
 static void Step() {
   Engine& engine = *game->engine;
   GameView& view = *game->view;
+  // The shop's icons come once the first frame is on screen, behind the loading screen, where no
+  // card shows them yet: the first frame need not wait for them.
+  if (game->times.frames > 0 && !game->iconsDrawn && engine.scene()) {
+    view.AddIcons(ProductIconRequests(*engine.scene()));
+    game->iconsDrawn = true;
+  }
   const double now = emscripten_get_now();
   const double seconds = (now - game->last) / 1000.0;
   game->last = now;
@@ -88,7 +94,6 @@ int main() {
   game->view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
-  if (engine.scene()) game->view->AddIcons(ProductIconRequests(*engine.scene()));
   game->last = emscripten_get_now();
   // A hidden tab gets no frames, so the game hears of it from the page's event, at once.
   emscripten_set_visibilitychange_callback(
