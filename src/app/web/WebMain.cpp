@@ -86,7 +86,8 @@ int main() {
   platform.audio = game->audio.get();
   SetBrowserGestureListener([] { mistmarket_resume_sound(); });
 
-  game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log);
+  game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log,
+                              platform.folders->assetsPath / "Baked" / "sprites.atlas");
   if (!game->view) return 1;
   game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);

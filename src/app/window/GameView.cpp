@@ -1,5 +1,8 @@
 #include "app/window/GameView.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <future>
 #include <string>
 #include <system_error>
@@ -9,6 +12,7 @@
 #include "app/window/AdvertOverlay.h"
 #include "art/meshes/GameMeshes.h"
 #include "art/sprites/GameSprites.h"
+#include "art/sprites/SpriteArtKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -45,9 +49,30 @@ static auto OnAThread(F&& work) {
 #endif
 }
 
+// The sprites as baked into the file, else null with a line saying why.
+static std::unique_ptr<SpriteAtlas> ReadBakedSprites(const std::filesystem::path& file, Log& log) {
+  std::string whyNot = "missing";
+  auto atlas = std::make_unique<SpriteAtlas>();
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (in) {
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (atlas->FromBytes(bytes, SpriteArtKey(), whyNot)) return atlas;
+  }
+  log.Warning("render: the baked sprites " + file.string() + " are " + whyNot +
+              "; they are painted instead");
+  return nullptr;
+}
+
 std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
-                                         const std::filesystem::path& font, Log& log) {
-  auto painted = OnAThread([] {
+                                         const std::filesystem::path& font, Log& log,
+                                         const std::filesystem::path& bakedSprites) {
+  std::unique_ptr<SpriteAtlas> baked =
+      bakedSprites.empty() ? nullptr : ReadBakedSprites(bakedSprites, log);
+  auto painted = OnAThread([&baked] {
+    if (baked) return std::move(baked);
     auto atlas = std::make_unique<SpriteAtlas>();
     PaintGameSprites(*atlas);
     return atlas;
