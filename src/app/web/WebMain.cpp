@@ -19,6 +19,7 @@
 extern "C" {
 int mistmarket_resume_sound();
 void mistmarket_first_frame(double milliseconds);
+void mistmarket_no_webgl();
 void mistmarket_upright_text(const char* text);
 }
 
@@ -88,7 +89,10 @@ int main() {
 
   game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log,
                               platform.folders->assetsPath / "Baked" / "sprites.atlas");
-  if (!game->view) return 1;
+  if (!game->view) {
+    mistmarket_no_webgl();
+    return 1;
+  }
   game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);
   Engine& engine = *game->engine;
