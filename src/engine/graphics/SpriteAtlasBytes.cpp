@@ -16,12 +16,17 @@ class AtlasWriter {
   template <class T>
   void Put(T value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-    out_.insert(out_.end(), p, p + sizeof value);
+    Append(&value, sizeof value);
   }
   void Put(std::string_view text) {
     Put(static_cast<std::uint32_t>(text.size()));
-    out_.insert(out_.end(), text.begin(), text.end());
+    Append(text.data(), text.size());
+  }
+  void Append(const void* bytes, std::size_t size) {
+    if (size == 0) return;
+    const std::size_t at = out_.size();
+    out_.resize(at + size);
+    std::memcpy(&out_[at], bytes, size);
   }
 
  private:
@@ -117,7 +122,7 @@ static int RowsUsed(int shelfY, int shelfHeight) {
 std::vector<std::uint8_t> SpriteAtlas::ToBytes(std::string_view key) const {
   std::vector<std::uint8_t> out;
   AtlasWriter w(out);
-  out.insert(out.end(), kMagic, kMagic + sizeof kMagic - 1);
+  w.Append(kMagic, sizeof kMagic - 1);
   w.Put(key);
   w.Put(shelfX_), w.Put(shelfY_), w.Put(shelfHeight_);
   PutRegion(w, white_);
