@@ -1,5 +1,6 @@
-// The parts of the game's start-up, each on its own: painting the sprites, opening the view
-// (window, context, shaders, font and atlas uploads), the product icons and the first frame.
+// The parts of the game's start-up, each on its own and printed beside the floor's whole
+// start-up: painting the sprites, opening the view (window, context, shaders, font and atlas
+// uploads), the product icons and the first frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,14 +19,14 @@
 #include "engine/platform/Log.h"
 #include "scenes/Scenes.h"
 
-static void BM_PaintGameSprites(benchmark::State& state) {
+static void BM_StartupPaintSprites(benchmark::State& state) {
   for (auto _ : state) {
     SpriteAtlas atlas;
     PaintGameSprites(atlas);
     benchmark::DoNotOptimize(atlas.pixels().data());
   }
 }
-BENCHMARK(BM_PaintGameSprites)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupPaintSprites)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 static std::unique_ptr<GameView> OpenView(Log& log) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -35,7 +36,7 @@ static std::unique_ptr<GameView> OpenView(Log& log) {
   return GameView::Open(window, MISTMARKET_FONT, log);
 }
 
-static void BM_OpenGameView(benchmark::State& state) {
+static void BM_StartupOpenView(benchmark::State& state) {
   MemoryLog log;
   for (auto _ : state) {
     std::unique_ptr<GameView> view = OpenView(log);
@@ -43,10 +44,10 @@ static void BM_OpenGameView(benchmark::State& state) {
     benchmark::DoNotOptimize(view->Read().rgba.data());
   }
 }
-BENCHMARK(BM_OpenGameView)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupOpenView)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The product icons of the main scene's catalogue, drawn into the atlas, until the GL is done.
-static void BM_ProductIcons(benchmark::State& state) {
+static void BM_StartupProductIcons(benchmark::State& state) {
   HeadlessPlatform platform(
       HeadlessPlatformOptions{.seed = 1, .dataDir = {}, .assetsDir = MISTMARKET_ASSETS});
   for (auto _ : state) {
@@ -62,11 +63,11 @@ static void BM_ProductIcons(benchmark::State& state) {
     benchmark::DoNotOptimize(view->Read().rgba.data());
   }
 }
-BENCHMARK(BM_ProductIcons)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupProductIcons)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first drawn frame of the main scene after the view opens (what the GL prepares on its first
 // draws with each program and state), and the second, for comparison.
-static void BM_FirstAndSecondFrame(benchmark::State& state) {
+static void BM_StartupFirstAndSecondFrame(benchmark::State& state) {
   HeadlessPlatform platform(
       HeadlessPlatformOptions{.seed = 1, .dataDir = {}, .assetsDir = MISTMARKET_ASSETS});
   double first = 0, second = 0;
@@ -97,4 +98,4 @@ static void BM_FirstAndSecondFrame(benchmark::State& state) {
   state.counters["first_ms"] = first / static_cast<double>(state.iterations());
   state.counters["second_ms"] = second / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FirstAndSecondFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupFirstAndSecondFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
