@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -28,8 +29,9 @@ static std::vector<std::uint8_t> ReadLevel(const TextureHandle& t, int level, in
   return out;
 }
 
-// The chain made on the CPU is the GL's own, byte for byte, on every level: text drawn small
-// looks as it did when the GL made it.
+// On Mesa's software driver (the tests'), the chain made on the CPU is the GL's own, byte for
+// byte, on every level, and the device makes its mipmaps so: text drawn small looks as it did
+// when the GL made it.
 TEST(MipLevelsTest, TheChainMadeHereIsTheGlsOwn) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -50,9 +52,15 @@ TEST(MipLevelsTest, TheChainMadeHereIsTheGlsOwn) {
     TextureHandle ours = device.MakeTexture(c.width, c.height, c.channels, pixels.data(), true);
     TextureHandle gls = device.MakeTexture(c.width, c.height, c.channels, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    for (int level = 1; (c.width >> (level - 1)) > 1 || (c.height >> (level - 1)) > 1; ++level) {
+    std::vector<std::uint8_t> halved = pixels;
+    int w = c.width, h = c.height;
+    for (int level = 1; w > 1 || h > 1; ++level) {
       SCOPED_TRACE(level);
-      EXPECT_EQ(ReadLevel(ours, level, c.channels), ReadLevel(gls, level, c.channels));
+      halved = HalveMipLevel(halved.data(), w, h, c.channels);
+      w = std::max(w / 2, 1), h = std::max(h / 2, 1);
+      const std::vector<std::uint8_t> expected = ReadLevel(gls, level, c.channels);
+      EXPECT_EQ(halved, expected);
+      EXPECT_EQ(ReadLevel(ours, level, c.channels), expected);
     }
     device.Destroy(ours);
     device.Destroy(gls);
