@@ -33,6 +33,20 @@ add_custom_command(OUTPUT ${icon_files}
   DEPENDS mistmarket_icons)
 add_custom_target(web_icons DEPENDS ${icon_files})
 
+# The sprites, painted once here into the file the page reads at start (the page has no thread
+# to paint them on while its canvas opens); made again whenever the art changes.
+add_executable(mistmarket_bake_sprites ${src}/app/web/bake/BakeSprites.cpp)
+target_link_libraries(mistmarket_bake_sprites PRIVATE art)
+target_link_options(mistmarket_bake_sprites PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+set(baked ${CMAKE_BINARY_DIR}/baked)
+add_custom_command(OUTPUT ${baked}/sprites.atlas
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${baked}
+  COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:mistmarket_bake_sprites>
+    ${baked}/sprites.atlas
+  DEPENDS mistmarket_bake_sprites)
+add_custom_target(web_baked DEPENDS ${baked}/sprites.atlas)
+
 # A page in its folder: mistmarket.html with its .js, .wasm and .data, the web app manifest, the
 # icons and the service worker that keeps them all for offline starts (its cache named by the
 # hash of these files, written after every link).
@@ -41,13 +55,15 @@ function(mistmarket_web_page target folder)
   target_link_libraries(${target} PRIVATE web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME mistmarket SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${folder})
-  add_dependencies(${target} web_content web_icons)
+  add_dependencies(${target} web_content web_icons web_baked)
   set(page_files ${src}/app/web/shell.html ${src}/app/web/storage.js ${src}/app/web/page.js
     ${src}/engine/platform/web/browser.js ${content}/stamp ${src}/app/web/manifest.webmanifest
-    ${src}/app/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake ${icon_files})
+    ${src}/app/web/sw.js.in ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake ${icon_files}
+    ${baked}/sprites.atlas)
   set_target_properties(${target} PROPERTIES LINK_DEPENDS "${page_files}")
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${content}@/assets"
+    "SHELL:--preload-file ${baked}/sprites.atlas@/assets/Baked/sprites.atlas"
     "SHELL:--exclude-file ${content}/stamp"
     "SHELL:--shell-file ${src}/app/web/shell.html"
     "SHELL:--pre-js ${src}/app/web/storage.js"

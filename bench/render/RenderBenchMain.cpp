@@ -24,7 +24,8 @@ class FloorRatios : public benchmark::ConsoleReporter {
     for (const std::string& name : order_) {
       if (name.rfind("BM_Floor", 0) == 0 || name.rfind("BM_IdleDrawnFrameAllocations", 0) == 0)
         continue;
-      const bool startup = name.rfind("BM_StartupToFirstFrame", 0) == 0;
+      // Start-up and its parts beside the floor's start-up.
+      const bool startup = name.rfind("BM_Startup", 0) == 0;
       const auto floor = times_.find(startup ? "BM_FloorStartupToFirstFrame/iterations:5"
                                              : "BM_FloorFrame/manual_time");
       if (floor == times_.end() || floor->second <= 0) continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -53,9 +52,13 @@ std::uint32_t NextCodepoint(std::string_view text, std::size_t& i) {
 }
 
 bool Font::Load(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  // Read whole at once: a character at a time took milliseconds in the page.
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::vector<unsigned char> data(
+      in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  if (!in) data.clear();
   stbtt_fontinfo info;
   if (data.empty() ||
       !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {

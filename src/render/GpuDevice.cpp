@@ -6,12 +6,18 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
+#include "render/MipLevels.h"
 
 GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer ? renderer : "";
+  softwareMipmaps_ =
+      name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
 }
 
 GpuDevice::~GpuDevice() {
@@ -124,6 +130,27 @@ StreamHandle GpuDevice::MakeQuadStream(int quads) {
   return s;
 }
 
+// The chain below level 0. Mesa's software drivers take tens of milliseconds for the glyph
+// atlas's; on them it is made here, as they make it, where the sides halve evenly down to 1.
+// Elsewhere (a GPU, the browser) the GL's own is fast and keeps that GL's own look.
+static void MakeMipLevels(int width, int height, int channels, const std::uint8_t* pixels,
+                          bool here) {
+  const auto powerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+  if (!here || !pixels || !powerOfTwo(width) || !powerOfTwo(height)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return;
+  }
+  const GLenum format = channels == 1 ? GL_R8 : GL_RGBA8;
+  const GLenum layout = channels == 1 ? GL_RED : GL_RGBA;
+  std::vector<std::uint8_t> level;
+  for (int i = 1; width > 1 || height > 1; ++i) {
+    level = HalveMipLevel(i == 1 ? pixels : level.data(), width, height, channels);
+    width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(format), width, height, 0, layout,
+                 GL_UNSIGNED_BYTE, level.data());
+  }
+}
+
 TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
                                      const std::uint8_t* pixels, bool mipmapped) {
   TextureHandle t{0, width, height};
@@ -133,7 +160,7 @@ TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
   const GLenum layout = channels == 1 ? GL_RED : GL_RGBA;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout,
                GL_UNSIGNED_BYTE, pixels);
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped) MakeMipLevels(width, height, channels, pixels, softwareMipmaps_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -127,6 +127,8 @@ class GpuDevice {
 
   Log& log_;
   bool desktopGl_;
+  // Mesa's software drivers, whose mipmaps MakeTexture makes itself (see MipLevels.h).
+  bool softwareMipmaps_ = false;
   ScissorRect viewport_;
   unsigned textureFramebuffer_ = 0, textureDepth_ = 0;
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;

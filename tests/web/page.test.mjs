@@ -177,3 +177,18 @@ test('without a readable IndexedDB the game plays and no save is reported as wri
             errors.join('\n'));
   await context.close();
 });
+
+test('a browser that gives the game no WebGL2 context says the game needs it', async () => {
+  const {context, page} = await OpenPhone(browser, {
+    initScript: () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    },
+  });
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('WebGL2'), null,
+                             {timeout: 60000});
+  await context.close();
+});

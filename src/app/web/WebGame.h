@@ -52,6 +52,7 @@ struct WebGame {
   Input advertInput;  // while an advert covers the game, the pointer is the advert's
   double last = 0;
   FrameTimes times;
+  bool iconsDrawn = false;  // once the first frame is drawn
 };
 
 // Null before main has made it; it lives as long as the page.

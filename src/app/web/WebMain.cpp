@@ -19,6 +19,7 @@
 extern "C" {
 int mistmarket_resume_sound();
 void mistmarket_first_frame(double milliseconds);
+void mistmarket_no_webgl();
 void mistmarket_upright_text(const char* text);
 }
 
@@ -48,6 +49,12 @@ static void TellUprightText() {
 static void Step() {
   Engine& engine = *game->engine;
   GameView& view = *game->view;
+  // The shop's icons come once the first frame is on screen, behind the loading screen, where no
+  // card shows them yet: the first frame need not wait for them.
+  if (game->times.frames > 0 && !game->iconsDrawn && engine.scene()) {
+    view.AddIcons(ProductIconRequests(*engine.scene()));
+    game->iconsDrawn = true;
+  }
   const double now = emscripten_get_now();
   const double seconds = (now - game->last) / 1000.0;
   game->last = now;
@@ -80,15 +87,18 @@ int main() {
   platform.audio = game->audio.get();
   SetBrowserGestureListener([] { mistmarket_resume_sound(); });
 
-  game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log);
-  if (!game->view) return 1;
+  game->view = GameView::Open({}, FontPath(platform.folders->assetsPath), log,
+                              platform.folders->assetsPath / "Baked" / "sprites.atlas");
+  if (!game->view) {
+    mistmarket_no_webgl();
+    return 1;
+  }
   game->view->ShowAdverts(&game->advert);
   game->engine = std::make_unique<Engine>(platform);
   Engine& engine = *game->engine;
   game->view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
-  if (engine.scene()) game->view->AddIcons(ProductIconRequests(*engine.scene()));
   game->last = emscripten_get_now();
   // A hidden tab gets no frames, so the game hears of it from the page's event, at once.
   emscripten_set_visibilitychange_callback(

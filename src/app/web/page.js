@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
   mistmarket_upright_text: function (text) {
     if (Module.onUprightText) Module.onUprightText(UTF8ToString(text));
   },
+  mistmarket_no_webgl: function () {
+    if (Module.onNoWebGl) Module.onNoWebGl();
+  },
   mistmarket_first_frame: function (milliseconds) {
     Module.firstFrameMs = milliseconds;
     if (Module.onFirstFrame) Module.onFirstFrame(milliseconds);

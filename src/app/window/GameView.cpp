@@ -1,12 +1,21 @@
 #include "app/window/GameView.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <future>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/window/AdvertOverlay.h"
 #include "art/meshes/GameMeshes.h"
 #include "art/sprites/GameSprites.h"
+#include "art/sprites/SpriteArtKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 
 std::filesystem::path FontPath(const std::filesystem::path& assetsDir) {
   const std::filesystem::path beside = assetsDir / "Fonts" / "DejaVuSans.ttf";
@@ -15,16 +24,72 @@ std::filesystem::path FontPath(const std::filesystem::path& assetsDir) {
   return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+// What a start-up thread logs, written to the game's log once the thread is done.
+class HeldLog final : public Log {
+ public:
+  void Write(LogLevel level, std::string_view message) override {
+    lines_.emplace_back(level, message);
+  }
+  void WriteTo(Log& log) const {
+    for (const auto& [level, message] : lines_) log.Write(level, message);
+  }
+
+ private:
+  std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+// The sprites are painted and the font is read on threads of their own while the window and its
+// context open, where the build has threads; the page has none, and does each when it is needed.
+template <class F>
+static auto OnAThread(F&& work) {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+  return std::async(std::launch::async, std::forward<F>(work));
+#else
+  return std::async(std::launch::deferred, std::forward<F>(work));
+#endif
+}
+
+// The sprites as baked into the file, else null with a line saying why.
+static std::unique_ptr<SpriteAtlas> ReadBakedSprites(const std::filesystem::path& file, Log& log) {
+  std::string whyNot = "missing";
+  auto atlas = std::make_unique<SpriteAtlas>();
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (in) {
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (atlas->FromBytes(bytes, SpriteArtKey(), whyNot)) return atlas;
+  }
+  log.Warning("render: the baked sprites " + file.string() + " are " + whyNot +
+              "; they are painted instead");
+  return nullptr;
+}
+
 std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
-                                         const std::filesystem::path& font, Log& log) {
+                                         const std::filesystem::path& font, Log& log,
+                                         const std::filesystem::path& bakedSprites) {
+  std::unique_ptr<SpriteAtlas> baked =
+      bakedSprites.empty() ? nullptr : ReadBakedSprites(bakedSprites, log);
+  auto painted = OnAThread([&baked] {
+    if (baked) return std::move(baked);
+    auto atlas = std::make_unique<SpriteAtlas>();
+    PaintGameSprites(*atlas);
+    return atlas;
+  });
+  HeldLog fontLog;
+  auto read = OnAThread([&fontLog, font] {
+    auto loaded = std::make_unique<Font>();
+    loaded->Load(font, fontLog);
+    return loaded;
+  });
   std::unique_ptr<GameView> view(new GameView());
   view->window_ = Window::Open(options, log);
   if (!view->window_) return nullptr;
+  view->font_ = read.get();
+  fontLog.WriteTo(log);
   view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
-  view->font_ = std::make_unique<Font>();
-  view->font_->Load(font, log);
-  view->atlas_ = std::make_unique<SpriteAtlas>();
-  PaintGameSprites(*view->atlas_);
+  view->atlas_ = painted.get();
   view->renderer_ =
       std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_, ShapeNamed);
   // The pictures live on in GL; the copies here would only take memory.

@@ -37,7 +37,10 @@ static Vector2 ScreenOf(const Engine& engine) {
 // Play: frames follow the wall clock, drawing follows the display's refresh; minimized, the game
 // runs on a slow beat and draws nothing. While an advert covers the game, the pointer is the
 // advert's.
+// The shop's icons are drawn once the first frame is on screen, behind the loading screen, where
+// no card shows them yet: the first frame need not wait for them.
 static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOverlay& advert) {
+  bool iconsDrawn = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Input advertInput;
@@ -57,6 +60,8 @@ static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOve
     if (view.window().showing() && engine.scene()) {
       view.Draw(*engine.scene());
       view.Present();
+      if (!iconsDrawn) view.AddIcons(ProductIconRequests(*engine.scene()));
+      iconsDrawn = true;
     } else {
       SDL_Delay(50);
     }
@@ -139,6 +144,5 @@ int RunWindow(const CommandLine& line) {
   view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
-  if (engine.scene()) view->AddIcons(ProductIconRequests(*engine.scene()));
   return Play(engine, *view, shake, advert);
 }

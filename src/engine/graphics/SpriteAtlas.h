@@ -38,6 +38,13 @@ class SpriteAtlas {
   // Once the picture is uploaded its pixels are not needed here; only Reserve works after.
   void ReleasePixels();
 
+  // The atlas as a file's bytes, tagged with key (what it was painted from): its regions, where
+  // the next sprite goes, and its rows painted so far, their runs of equal pixels packed.
+  std::vector<std::uint8_t> ToBytes(std::string_view key) const;
+  // The atlas those bytes hold, as it was when they were made; false with the reason when they
+  // are not such bytes or their key is another (the atlas is then left as it was).
+  bool FromBytes(const std::vector<std::uint8_t>& bytes, std::string_view key, std::string& whyNot);
+
  private:
   bool Place(const SpriteImage& image, float border, Region& region);
   // The next free box of that size; its pixels copied from image when there is one.

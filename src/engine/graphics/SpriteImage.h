@@ -29,9 +29,19 @@ class SpriteImage {
   void RoundCorners(float radius);
 
  private:
-  // Paints c over every pixel with the coverage that distance (negative inside) gives it.
+  // Pixels from x0, y0 up to x1, y1 (not included), cut to the picture.
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  // The pixels that a shape within lo..hi (in pixels) may cover: a pixel more on every side
+  // than the half pixel of its smoothed edge, so that rounding never leaves one out.
+  Box Around(Vector2 lo, Vector2 hi) const;
+  // Paints c over the pixels of box with the coverage that distance (negative inside) gives
+  // them; a shape's distance must be at least half a pixel everywhere outside its box.
   template <class F>
-  void PaintBySignedDistance(F&& distance, Color c);
+  void PaintBySignedDistance(F&& distance, Color c, Box box);
+  Box RectBox(float x, float y, float w, float h) const;
+  Box TriangleBox(Vector2 a, Vector2 b, Vector2 c) const;
   void Blend(int x, int y, Color c, float coverage);
 
   int width_, height_;

@@ -1,0 +1,5 @@
+#include "art/sprites/SpriteArtKey.h"
+
+const char* SpriteArtKey() {
+  return MISTMARKET_SPRITE_ART_KEY;
+}
