@@ -179,7 +179,7 @@ test('without a readable IndexedDB the game plays and no save is reported as wri
 });
 
 test('a browser that gives the game no WebGL2 context says the game needs it', async () => {
-  const {context, page} = await OpenPhone(browser, {
+  const {context, page} = await OpenPhone(served.browser, {
     initScript: () => {
       const getContext = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
@@ -187,7 +187,7 @@ test('a browser that gives the game no WebGL2 context says the game needs it', a
       };
     },
   });
-  await page.goto(server.url);
+  await page.goto(served.server.url);
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('WebGL2'), null,
                              {timeout: 60000});
   await context.close();
