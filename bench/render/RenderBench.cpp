@@ -91,6 +91,7 @@ static void ReportFrame(benchmark::State& state, DrawnGame& game) {
   state.counters["draw_calls"] = game.view().renderer().stats().drawCalls;
   state.counters["meshes"] = game.view().renderer().stats().meshes;
   state.counters["quads"] = game.view().renderer().stats().quads;
+  state.counters["world_kept"] = game.view().renderer().stats().worldKept;
   state.counters["resident_MB"] = ResidentMegabytes();
 }
 

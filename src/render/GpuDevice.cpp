@@ -12,6 +12,9 @@
 GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  windowMultisampled_ = samples > 1;
 }
 
 GpuDevice::~GpuDevice() {
@@ -197,9 +200,13 @@ void GpuDevice::EndDepthPass() {
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
-ColorTargetHandle GpuDevice::MakeColorTarget(int width, int height, int samples) {
+ColorTargetHandle GpuDevice::MakeColorTarget(int width, int height, int samples, bool smooth) {
   ColorTargetHandle c;
   c.color = MakeTexture(width, height, 4, nullptr);
+  if (!smooth) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
   glGenFramebuffers(1, &c.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, c.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.color.id, 0);
@@ -260,7 +267,37 @@ void GpuDevice::EndColorPass(const ColorTargetHandle& target) {
   scissor_ = {};
 }
 
+void GpuDevice::CopyWindowTo(const ColorTargetHandle& target, ScissorRect region) {
+  // The scissor would cut the copy.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  const int x1 = region.x + region.width, y1 = region.y + region.height;
+  glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+}
+
+bool GpuDevice::CopyToWindow(const ColorTargetHandle& target, ScissorRect region) {
+  if (windowMultisampled_) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const int x1 = region.x + region.width, y1 = region.y + region.height;
+  glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+  return true;
+}
+
 void GpuDevice::BeginTexturePass(const TextureHandle& texture, ScissorRect region) {
+  ++texturePasses_;
   if (!textureFramebuffer_) glGenFramebuffers(1, &textureFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);

@@ -73,6 +73,7 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(depth_);
   device_.Destroy(shadowMap_);
   device_.Destroy(worldTarget_);
+  device_.Destroy(keptWorld_);
   device_.Destroy(quadShader_);
 }
 
@@ -156,6 +157,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
                  static_cast<float>(scene.engine().screenHeight())};
 
   Camera* camera = ViewCamera(scene);
+  bool worldAsBefore = false;
   const long long drawsBefore = device_.drawCalls();
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
   shift_ = glm::translate(
@@ -172,6 +174,8 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     CloseBatch(nullptr, QuadLayer::Particles);
     AddSprites();
     DrawShadowMap(*camera);
+    worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
+                                  viewport, quads_.size());
   }
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox);
@@ -191,24 +195,43 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   }
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
 
-  // The quad that lays a world drawn at a scale of its own over the viewport (rows of a colour
-  // target run up, as the screen's do).
+  // The quad that lays a world drawn at a scale of its own, or the kept picture of the window's
+  // world, over the viewport (rows of a colour target run up, as the screen's do).
   worldQuad_ = -1;
-  if (camera && worldScale < 1) {
+  const bool layKept = worldAsBefore && worldPictureKept_;
+  if (camera && (worldScale < 1 || layKept)) {
+    Vector4 uv{0, 0, 1, 1};
+    if (worldScale >= 1) {
+      const float w = static_cast<float>(framebufferWidth);
+      const float h = static_cast<float>(framebufferHeight);
+      uv = {static_cast<float>(viewport.x) / w, static_cast<float>(viewport.y) / h,
+            static_cast<float>(viewport.x + viewport.width) / w,
+            static_cast<float>(viewport.y + viewport.height) / h};
+    }
     const std::size_t at = quads_.size();
     AddQuad({0, 0, 0}, {screenSize_.x, 0, 0}, {screenSize_.x, screenSize_.y, 0},
-            {0, screenSize_.y, 0}, {0, 0, 1, 1}, {1, 1, 1, 1}, kQuadKindSprite);
+            {0, screenSize_.y, 0}, uv, {1, 1, 1, 1}, kQuadKindSprite);
     if (quads_.size() > at) worldQuad_ = static_cast<int>(at / 4);
   }
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
-  if (camera) {
+  if (camera && layKept && worldQuad_ >= 0) {
+    if (worldScale < 1 || !device_.CopyToWindow(keptWorld_, viewport)) {
+      LayWorld(worldScale < 1 ? worldTarget_.color : keptWorld_.color);
+    }
+    stats_.worldKept = 1;
+  } else if (camera) {
     const bool scaled = BeginScaledWorld(camera->backgroundColor);
     SubmitWorld(*camera, viewProjection);
     device_.SetDepth(false, false);
     SubmitQuads(QuadLayer::Sprites, viewProjection);
     device_.SetDepth(true, false);
     SubmitQuads(QuadLayer::Particles, viewProjection);
-    if (scaled) EndScaledWorld();
+    if (scaled) {
+      EndScaledWorld();
+      worldPictureKept_ = true;
+    } else if (worldAsBefore) {
+      worldPictureKept_ = KeepWorldPicture(framebufferWidth, framebufferHeight, viewport);
+    }
   }
   device_.ClearDepth();
   device_.SetDepth(false, false);

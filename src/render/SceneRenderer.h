@@ -37,6 +37,7 @@ struct FrameStats {
   int sprites = 0;
   int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
   int uiClippedOut = 0;    // UI objects skipped, with what they hold, as wholly clipped out
+  int worldKept = 0;       // 1 when the world's picture was the last frame's, laid over again
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -125,6 +126,11 @@ class SceneRenderer {
   // The world drawn at a scale of its own (WorldTarget.cpp).
   bool BeginScaledWorld(Color clear);
   void EndScaledWorld();
+  void LayWorld(const TextureHandle& picture);
+  // The world's picture kept while nothing in it changes (KeptWorld.cpp).
+  bool WorldAsBefore(const Matrix4& viewProjection, const Camera& camera, int framebufferWidth,
+                     int framebufferHeight, ScissorRect viewport, std::size_t worldQuads);
+  bool KeepWorldPicture(int framebufferWidth, int framebufferHeight, ScissorRect viewport);
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
@@ -165,6 +171,23 @@ class SceneRenderer {
   } depthUniforms_{};
   DepthTargetHandle shadowMap_;
   ColorTargetHandle worldTarget_;
+  // What the last frame's world was drawn from, and whether its picture is kept (in keptWorld_,
+  // or in worldTarget_ when the world is drawn at a scale of its own).
+  struct WorldRecord {
+    Matrix4 viewProjection{1}, lightViewProjection{1};
+    Vector3 eye{0}, towardsLight{0};
+    Vector4 key{0}, sky{0}, ground{0}, background{0};
+    ScissorRect viewport;
+    int framebufferWidth = 0, framebufferHeight = 0, samples = 0;
+    float scale = 0;
+    long long texturePasses = -1;
+    friend bool operator==(const WorldRecord&, const WorldRecord&) = default;
+  };
+  WorldRecord worldRecord_;
+  std::vector<MeshDraw> worldDraws_;
+  std::vector<QuadVertex> worldQuads_;
+  bool worldPictureKept_ = false;
+  ColorTargetHandle keptWorld_;
   int worldTargetSamples_ = 0;
   int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport
   Matrix4 lightViewProjection_{1};

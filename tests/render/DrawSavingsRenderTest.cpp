@@ -1,4 +1,5 @@
 // What the renderer keeps or skips to save drawing: it must never show in the picture.
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
 
@@ -70,4 +71,34 @@ TEST_F(RenderFixture, TheWorldAtHalfItsPixelsIsTheSameRoomSofter) {
   const Rect globe = BoxOf("Canvas/LanguageButton");
   const int x = static_cast<int>(globe.x + globe.width / 2), y = static_cast<int>(globe.y + 4);
   EXPECT_LT(Distance(PixelColor(full, x, y), PixelColor(half, x, y)), 0.02f);
+}
+
+// A world that has not changed since the frame before is laid over from its kept picture, at full
+// density and at a scale of its own: the same pixels as drawing it. Any input of the world (here
+// a material, which moves no shadow) draws it again.
+TEST_F(RenderFixture, AnUnchangedWorldIsLaidOverFromItsKeptPicture) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  MeshRenderer* look = ObjectAt("ShopMenu")->GetComponentInChildren<MeshRenderer>();
+  ASSERT_TRUE(look);
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    view_->renderer().worldScale = scale;
+    view_->renderer().worldSamples = scale < 1 ? 4 : 1;
+    const Picture drawn = Shot("kept_world_drawn");
+    Shot("kept_world_again");
+    const Picture kept = Shot("kept_world_kept");
+    EXPECT_EQ(view_->renderer().stats().worldKept, 1);
+    EXPECT_TRUE(SamePixels(drawn, kept));
+
+    const Color color = look->material.color;
+    look->material.color = Color{1, 0, 0, 1};
+    const Picture recoloured = Shot("kept_world_recoloured");
+    EXPECT_EQ(view_->renderer().stats().worldKept, 0);
+    EXPECT_FALSE(SamePixels(drawn, recoloured));
+    look->material.color = color;
+    EXPECT_TRUE(SamePixels(drawn, Shot("kept_world_back")));
+    EXPECT_EQ(view_->renderer().stats().worldKept, 0);
+  }
 }
