@@ -180,9 +180,14 @@ void GpuDevice::Destroy(DepthTargetHandle& d) {
   d = {};
 }
 
-void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
+void GpuDevice::BeginDepthPass(const DepthTargetHandle& target, ScissorRect region) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glDisable(GL_SCISSOR_TEST);
+  if (region.enabled) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.width, region.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glViewport(0, 0, target.depth.width, target.depth.height);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -196,6 +201,8 @@ void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
 
 void GpuDevice::EndDepthPass() {
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  scissor_ = {};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }

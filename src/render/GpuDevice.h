@@ -89,8 +89,9 @@ class GpuDevice {
   // The drawable area of the window (a letterbox inside the framebuffer), cleared.
   void BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport, Color bars,
                  Color clear);
-  // Draws go to the depth target until EndDepthPass; then to the window again, as before.
-  void BeginDepthPass(const DepthTargetHandle& target);
+  // Draws go to the depth target until EndDepthPass; then to the window again, as before. With
+  // region enabled, only that part of the target (in its texels) is cleared and drawn.
+  void BeginDepthPass(const DepthTargetHandle& target, ScissorRect region = {});
   void EndDepthPass();
   // Draws go to the colour target, cleared, until EndColorPass; then to the window again.
   void BeginColorPass(const ColorTargetHandle& target, Color clear);

@@ -35,9 +35,10 @@ struct FrameStats {
   int meshes = 0;
   int quads = 0;
   int sprites = 0;
-  int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
-  int uiClippedOut = 0;    // UI objects skipped, with what they hold, as wholly clipped out
-  int worldKept = 0;       // 1 when the world's picture was the last frame's, laid over again
+  int shadowMapDraws = 0;   // 1 when the shadow map was drawn again, 0 when it was kept
+  int shadowMapTexels = 0;  // how much of it was drawn again (where something moved)
+  int uiClippedOut = 0;     // UI objects skipped, with what they hold, as wholly clipped out
+  int worldKept = 0;        // 1 when the world's picture was the last frame's, laid over again
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -195,7 +196,10 @@ class SceneRenderer {
   struct ShadowCaster {
     const MeshHandle* mesh;
     Matrix4 model;
+    ScissorRect texels;  // the part of the map it may cover
   };
+  ScissorRect ShadowTexels(const MeshDraw& caster) const;
+  void RedrawShadowMap(ScissorRect region);
   std::vector<ShadowCaster> shadowCasters_;
   Matrix4 keptLightViewProjection_{1};
   bool shadowMapKept_ = false;

@@ -29,6 +29,31 @@ TEST_F(RenderFixture, TheShadowMapOfAStillRoomIsKeptUntilACasterMoves) {
   EXPECT_TRUE(SamePixels(first, back));
 }
 
+// A caster that moves draws again only the part of the map it left and the part it covers now:
+// the picture is the one a map drawn whole gives (drawn whole here by a turn of the light and
+// back).
+TEST_F(RenderFixture, AMovedCasterRedrawsOnlyItsPartOfTheShadowMap) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  Shot("shadow_part_before");
+  Transform& register_ = scene().Find("ShopMenu")->transform();
+  register_.SetPosition(register_.position() + Vector3(0.3f, 0, 0.1f));
+  const Picture part = Shot("shadow_part_moved");
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 1);
+  EXPECT_GT(view_->renderer().stats().shadowMapTexels, 0);
+  EXPECT_LT(view_->renderer().stats().shadowMapTexels, 1024 * 1024 / 4);
+
+  Lighting& light = view_->renderer().lighting;
+  const Vector3 towards = light.towardsLight;
+  light.towardsLight += Vector3(0.05f, 0, 0);
+  Shot("shadow_part_turned");
+  light.towardsLight = towards;
+  const Picture whole = Shot("shadow_part_whole");
+  EXPECT_EQ(view_->renderer().stats().shadowMapTexels, 1024 * 1024);
+  EXPECT_TRUE(SamePixels(part, whole));
+}
+
 TEST_F(RenderFixture, KeptTextLayoutsFollowTheirTextAndCardsOutOfTheScrollViewAreSkipped) {
   Start("stocked");
   PastLoading();
