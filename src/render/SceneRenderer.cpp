@@ -14,8 +14,13 @@
 #include "render/RenderShaders.h"
 
 SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
-                             MeshLookup meshes)
-    : device_(device), log_(log), font_(font), atlas_(atlas), meshLookup_(meshes) {
+                             MeshLookup meshes, MeshLookup smallMeshes)
+    : device_(device),
+      log_(log),
+      font_(font),
+      atlas_(atlas),
+      meshLookup_(meshes),
+      smallMeshLookup_(smallMeshes) {
   lit_ = device_.MakeShader(kLitVertex, kLitFragment);
   litUniforms_ = {device_.UniformLocation(lit_, "uModel"),
                   device_.UniformLocation(lit_, "uViewProjection"),
@@ -65,6 +70,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [name, mesh] : meshes_) device_.Destroy(mesh);
+  for (auto& [name, mesh] : smallMeshes_) device_.Destroy(mesh);
   device_.Destroy(placeholderMesh_);
   device_.Destroy(stream_);
   device_.Destroy(spriteTexture_);
@@ -167,10 +173,15 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
     camera_ = camera;
     const Matrix4 view = camera->worldToCameraMatrix();
+    const Matrix4 projection = camera->projectionMatrix();
+    perspective_ = projection[3][3] == 0;
+    pixelsPerUnit_ = std::abs(projection[1][1]) * static_cast<float>(viewport.height) *
+                     std::clamp(worldScale, 0.1f, 1.0f) / 2;
     GameObject& root = *const_cast<Scene&>(scene).root();
     for (int i = 0; i < root.transform().childCount(); ++i) {
       CollectWorld(*root.transform().GetChild(i)->gameObject(), view);
     }
+    pixelsPerUnit_ = 0;
     CloseBatch(nullptr, QuadLayer::Particles);
     AddSprites();
     DrawShadowMap(*camera);

@@ -1,4 +1,5 @@
 // What the renderer keeps or skips to save drawing: it must never show in the picture.
+#include "art/meshes/GameMeshes.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
@@ -126,4 +127,50 @@ TEST_F(RenderFixture, AnUnchangedWorldIsLaidOverFromItsKeptPicture) {
     EXPECT_TRUE(SamePixels(drawn, Shot("kept_world_back")));
     EXPECT_EQ(view_->renderer().stats().worldKept, 0);
   }
+}
+
+// The small shapes stand in for the full ones: the same box (the shelves fit products and the
+// shadow map finds casters by it), only fewer facets.
+TEST(SmallShapes, KeepTheBoxOfTheirFullShape) {
+  for (const char* name : {"cylinder", "cone", "sphere", "capsule", "bottle", "pod", "pen"}) {
+    SCOPED_TRACE(name);
+    const std::optional<MeshData> full = ShapeNamed(name), small = SmallShapeNamed(name);
+    ASSERT_TRUE(full && small);
+    EXPECT_LT(small->indices.size(), full->indices.size());
+    Vector3 fullLow(1e9f), fullHigh(-1e9f), smallLow(1e9f), smallHigh(-1e9f);
+    for (const LitVertex& v : full->vertices) {
+      fullLow = glm::min(fullLow, v.position);
+      fullHigh = glm::max(fullHigh, v.position);
+    }
+    for (const LitVertex& v : small->vertices) {
+      smallLow = glm::min(smallLow, v.position);
+      smallHigh = glm::max(smallHigh, v.position);
+    }
+    EXPECT_LT(glm::length(fullLow - smallLow) + glm::length(fullHigh - smallHigh), 1e-5f);
+  }
+  EXPECT_FALSE(SmallShapeNamed("box"));
+}
+
+// In a small window the shelves' products stand small and are drawn with fewer facets; the
+// picture differs from the one with all facets only along a few edges.
+TEST_F(RenderFixture, ShapesSmallOnScreenDrawFewerFacetsWithTheSameLook) {
+  windowSize_ = {270, 480};
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  const Picture fewer = Shot("small_shapes_fewer");
+  EXPECT_GT(view_->renderer().stats().smallMeshes, 6);
+  view_->renderer().smallShapes = false;
+  const Picture all = Shot("small_shapes_all");
+  EXPECT_EQ(view_->renderer().stats().smallMeshes, 0);
+  ASSERT_EQ(fewer.rgba.size(), all.rgba.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < all.rgba.size(); i += 4) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(static_cast<int>(all.rgba[i + c]) - fewer.rgba[i + c]));
+    if (most > 8) ++differ;
+  }
+  EXPECT_GT(differ, 0u);
+  EXPECT_LT(differ, all.rgba.size() / 4 / 200);  // under half a per cent of the pixels
 }

@@ -25,8 +25,8 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
   view->font_->Load(font, log);
   view->atlas_ = std::make_unique<SpriteAtlas>();
   PaintGameSprites(*view->atlas_);
-  view->renderer_ =
-      std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_, ShapeNamed);
+  view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_,
+                                                    *view->atlas_, ShapeNamed, SmallShapeNamed);
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();
