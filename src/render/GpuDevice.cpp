@@ -365,14 +365,21 @@ void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRe
   viewport_ = viewport;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, framebufferWidth, framebufferHeight);
-  glClearColor(bars.r, bars.g, bars.b, 1);
+  // No bars (the viewport fills the framebuffer): one clear, not two over every pixel.
+  const bool bare = viewport.x <= 0 && viewport.y <= 0 &&
+                    viewport.x + viewport.width >= framebufferWidth &&
+                    viewport.y + viewport.height >= framebufferHeight;
+  const Color first = bare ? clear : bars;
+  glClearColor(first.r, first.g, first.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!bare) {
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   scissor_ = {};
   glDisable(GL_CULL_FACE);
   SetBlend(Blend::Opaque);

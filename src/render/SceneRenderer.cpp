@@ -244,7 +244,9 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       worldPictureKept_ = KeepWorldPicture(framebufferWidth, framebufferHeight, viewport);
     }
   }
-  device_.ClearDepth();
+  // Only the meshes standing in the UI test depth; a clear is a pass over every pixel (over
+  // every sample of a multisampled page).
+  if (!uiMeshes_.empty()) device_.ClearDepth();
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(QuadLayer::Ui, ui);
