@@ -18,6 +18,9 @@ GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl
   const std::string name = renderer ? renderer : "";
   softwareMipmaps_ =
       name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  windowMultisampled_ = samples > 1;
 }
 
 GpuDevice::~GpuDevice() {
@@ -204,9 +207,14 @@ void GpuDevice::Destroy(DepthTargetHandle& d) {
   d = {};
 }
 
-void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
+void GpuDevice::BeginDepthPass(const DepthTargetHandle& target, ScissorRect region) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glDisable(GL_SCISSOR_TEST);
+  if (region.enabled) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.width, region.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glViewport(0, 0, target.depth.width, target.depth.height);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -220,13 +228,19 @@ void GpuDevice::BeginDepthPass(const DepthTargetHandle& target) {
 
 void GpuDevice::EndDepthPass() {
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  scissor_ = {};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
-ColorTargetHandle GpuDevice::MakeColorTarget(int width, int height, int samples) {
+ColorTargetHandle GpuDevice::MakeColorTarget(int width, int height, int samples, bool smooth) {
   ColorTargetHandle c;
   c.color = MakeTexture(width, height, 4, nullptr);
+  if (!smooth) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
   glGenFramebuffers(1, &c.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, c.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.color.id, 0);
@@ -287,7 +301,37 @@ void GpuDevice::EndColorPass(const ColorTargetHandle& target) {
   scissor_ = {};
 }
 
+void GpuDevice::CopyWindowTo(const ColorTargetHandle& target, ScissorRect region) {
+  // The scissor would cut the copy.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  const int x1 = region.x + region.width, y1 = region.y + region.height;
+  glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+}
+
+bool GpuDevice::CopyToWindow(const ColorTargetHandle& target, ScissorRect region) {
+  if (windowMultisampled_) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const int x1 = region.x + region.width, y1 = region.y + region.height;
+  glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  scissor_ = {};
+  return true;
+}
+
 void GpuDevice::BeginTexturePass(const TextureHandle& texture, ScissorRect region) {
+  ++texturePasses_;
   if (!textureFramebuffer_) glGenFramebuffers(1, &textureFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
@@ -348,14 +392,21 @@ void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRe
   viewport_ = viewport;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, framebufferWidth, framebufferHeight);
-  glClearColor(bars.r, bars.g, bars.b, 1);
+  // No bars (the viewport fills the framebuffer): one clear, not two over every pixel.
+  const bool bare = viewport.x <= 0 && viewport.y <= 0 &&
+                    viewport.x + viewport.width >= framebufferWidth &&
+                    viewport.y + viewport.height >= framebufferHeight;
+  const Color first = bare ? clear : bars;
+  glClearColor(first.r, first.g, first.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!bare) {
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   scissor_ = {};
   glDisable(GL_CULL_FACE);
   SetBlend(Blend::Opaque);

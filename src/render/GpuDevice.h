@@ -77,7 +77,8 @@ class GpuDevice {
   TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
                             bool mipmapped = false);
   DepthTargetHandle MakeDepthTarget(int size);
-  ColorTargetHandle MakeColorTarget(int width, int height, int samples);
+  // smooth: sampled with filtering (stretched); else texel by texel (laid over at its own size).
+  ColorTargetHandle MakeColorTarget(int width, int height, int samples, bool smooth = true);
   void Destroy(ColorTargetHandle& c);
   void Destroy(DepthTargetHandle& d);
   void Destroy(ShaderHandle& s);
@@ -88,12 +89,18 @@ class GpuDevice {
   // The drawable area of the window (a letterbox inside the framebuffer), cleared.
   void BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport, Color bars,
                  Color clear);
-  // Draws go to the depth target until EndDepthPass; then to the window again, as before.
-  void BeginDepthPass(const DepthTargetHandle& target);
+  // Draws go to the depth target until EndDepthPass; then to the window again, as before. With
+  // region enabled, only that part of the target (in its texels) is cleared and drawn.
+  void BeginDepthPass(const DepthTargetHandle& target, ScissorRect region = {});
   void EndDepthPass();
   // Draws go to the colour target, cleared, until EndColorPass; then to the window again.
   void BeginColorPass(const ColorTargetHandle& target, Color clear);
   void EndColorPass(const ColorTargetHandle& target);
+  // Copies a region of the window's picture into the same region of a colour target (one sample).
+  void CopyWindowTo(const ColorTargetHandle& target, ScissorRect region);
+  // The way back; false, with nothing done, where the window's picture is multisampled (a copy
+  // cannot go there).
+  bool CopyToWindow(const ColorTargetHandle& target, ScissorRect region);
   // Draws go into a region of a texture (with a depth buffer of their own), cleared to
   // transparent, until EndTexturePass; then to the window again.
   void BeginTexturePass(const TextureHandle& texture, ScissorRect region);
@@ -121,6 +128,8 @@ class GpuDevice {
 
   // Draws since the device was made.
   long long drawCalls() const { return drawCalls_; }
+  // Passes into a texture since the device was made: a texture's picture may have changed.
+  long long texturePasses() const { return texturePasses_; }
 
  private:
   unsigned Compile(unsigned type, const char* body);
@@ -134,6 +143,8 @@ class GpuDevice {
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
   ScissorRect scissor_;
   long long drawCalls_ = 0;
+  long long texturePasses_ = 0;
+  bool windowMultisampled_ = false;
   void* lastFrameFence_ = nullptr;
   Blend blend_ = Blend::Opaque;
 };

@@ -27,7 +27,7 @@ void SceneRenderer::OverlayText(const Rect& screen, std::string_view text, float
 void SceneRenderer::EndOverlay() {
   CloseBatch(nullptr, QuadLayer::Ui);
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
-  device_.ClearDepth();
+  // Images and texts only: no depth to clear.
   device_.SetDepth(false, false);
   const long long drawsBefore = device_.drawCalls();
   SubmitQuads(QuadLayer::Ui,

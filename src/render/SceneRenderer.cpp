@@ -14,8 +14,13 @@
 #include "render/RenderShaders.h"
 
 SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
-                             MeshLookup meshes)
-    : device_(device), log_(log), font_(font), atlas_(atlas), meshLookup_(meshes) {
+                             MeshLookup meshes, MeshLookup smallMeshes)
+    : device_(device),
+      log_(log),
+      font_(font),
+      atlas_(atlas),
+      meshLookup_(meshes),
+      smallMeshLookup_(smallMeshes) {
   lit_ = device_.MakeShader(kLitVertex, kLitFragment);
   litUniforms_ = {device_.UniformLocation(lit_, "uModel"),
                   device_.UniformLocation(lit_, "uViewProjection"),
@@ -65,6 +70,7 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [name, mesh] : meshes_) device_.Destroy(mesh);
+  for (auto& [name, mesh] : smallMeshes_) device_.Destroy(mesh);
   device_.Destroy(placeholderMesh_);
   device_.Destroy(stream_);
   device_.Destroy(spriteTexture_);
@@ -73,6 +79,7 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(depth_);
   device_.Destroy(shadowMap_);
   device_.Destroy(worldTarget_);
+  device_.Destroy(keptWorld_);
   device_.Destroy(quadShader_);
 }
 
@@ -156,6 +163,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
                  static_cast<float>(scene.engine().screenHeight())};
 
   Camera* camera = ViewCamera(scene);
+  bool worldAsBefore = false;
   const long long drawsBefore = device_.drawCalls();
   // The shake moves the whole picture: a shift in clip space, in screen pixels.
   shift_ = glm::translate(
@@ -165,13 +173,20 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
     camera_ = camera;
     const Matrix4 view = camera->worldToCameraMatrix();
+    const Matrix4 projection = camera->projectionMatrix();
+    perspective_ = projection[3][3] == 0;
+    pixelsPerUnit_ = std::abs(projection[1][1]) * static_cast<float>(viewport.height) *
+                     std::clamp(worldScale, 0.1f, 1.0f) / 2;
     GameObject& root = *const_cast<Scene&>(scene).root();
     for (int i = 0; i < root.transform().childCount(); ++i) {
       CollectWorld(*root.transform().GetChild(i)->gameObject(), view);
     }
+    pixelsPerUnit_ = 0;
     CloseBatch(nullptr, QuadLayer::Particles);
     AddSprites();
     DrawShadowMap(*camera);
+    worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
+                                  viewport, quads_.size());
   }
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox);
@@ -191,26 +206,47 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   }
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
 
-  // The quad that lays a world drawn at a scale of its own over the viewport (rows of a colour
-  // target run up, as the screen's do).
+  // The quad that lays a world drawn at a scale of its own, or the kept picture of the window's
+  // world, over the viewport (rows of a colour target run up, as the screen's do).
   worldQuad_ = -1;
-  if (camera && worldScale < 1) {
+  const bool layKept = worldAsBefore && worldPictureKept_;
+  if (camera && (worldScale < 1 || layKept)) {
+    Vector4 uv{0, 0, 1, 1};
+    if (worldScale >= 1) {
+      const float w = static_cast<float>(framebufferWidth);
+      const float h = static_cast<float>(framebufferHeight);
+      uv = {static_cast<float>(viewport.x) / w, static_cast<float>(viewport.y) / h,
+            static_cast<float>(viewport.x + viewport.width) / w,
+            static_cast<float>(viewport.y + viewport.height) / h};
+    }
     const std::size_t at = quads_.size();
     AddQuad({0, 0, 0}, {screenSize_.x, 0, 0}, {screenSize_.x, screenSize_.y, 0},
-            {0, screenSize_.y, 0}, {0, 0, 1, 1}, {1, 1, 1, 1}, kQuadKindSprite);
+            {0, screenSize_.y, 0}, uv, {1, 1, 1, 1}, kQuadKindSprite);
     if (quads_.size() > at) worldQuad_ = static_cast<int>(at / 4);
   }
   device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
-  if (camera) {
+  if (camera && layKept && worldQuad_ >= 0) {
+    if (worldScale < 1 || !device_.CopyToWindow(keptWorld_, viewport)) {
+      LayWorld(worldScale < 1 ? worldTarget_.color : keptWorld_.color);
+    }
+    stats_.worldKept = 1;
+  } else if (camera) {
     const bool scaled = BeginScaledWorld(camera->backgroundColor);
     SubmitWorld(*camera, viewProjection);
     device_.SetDepth(false, false);
     SubmitQuads(QuadLayer::Sprites, viewProjection);
     device_.SetDepth(true, false);
     SubmitQuads(QuadLayer::Particles, viewProjection);
-    if (scaled) EndScaledWorld();
+    if (scaled) {
+      EndScaledWorld();
+      worldPictureKept_ = true;
+    } else if (worldAsBefore) {
+      worldPictureKept_ = KeepWorldPicture(framebufferWidth, framebufferHeight, viewport);
+    }
   }
-  device_.ClearDepth();
+  // Only the meshes standing in the UI test depth; a clear is a pass over every pixel (over
+  // every sample of a multisampled page).
+  if (!uiMeshes_.empty()) device_.ClearDepth();
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(QuadLayer::Ui, ui);

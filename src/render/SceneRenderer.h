@@ -35,8 +35,11 @@ struct FrameStats {
   int meshes = 0;
   int quads = 0;
   int sprites = 0;
-  int shadowMapDraws = 0;  // 1 when the shadow map was drawn again, 0 when it was kept
-  int uiClippedOut = 0;    // UI objects skipped, with what they hold, as wholly clipped out
+  int shadowMapDraws = 0;   // 1 when the shadow map was drawn again, 0 when it was kept
+  int shadowMapTexels = 0;  // how much of it was drawn again (where something moved)
+  int uiClippedOut = 0;     // UI objects skipped, with what they hold, as wholly clipped out
+  int worldKept = 0;        // 1 when the world's picture was the last frame's, laid over again
+  int smallMeshes = 0;      // meshes drawn with the fewer facets of their small shape
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -52,9 +55,11 @@ struct FrameStats {
 class SceneRenderer {
  public:
   // The font and the atlas are uploaded once; both must outlive the renderer's first frame. A
-  // MeshRenderer's mesh is made from what meshes gives for its name, the first time it is drawn.
+  // MeshRenderer's mesh is made from what meshes gives for its name, the first time it is drawn;
+  // where it stands small in the 3D view, from what smallMeshes gives, if anything (the same
+  // shape with fewer facets).
   SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
-                MeshLookup meshes);
+                MeshLookup meshes, MeshLookup smallMeshes = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -80,6 +85,8 @@ class SceneRenderer {
   // the room's every pixel. samples: the world's multisampling then (1: none).
   float worldScale = 1;
   int worldSamples = 1;
+  // False: every mesh with all its facets, however small it stands.
+  bool smallShapes = true;
   // A shift of the whole view, in the engine's screen pixels (the vibration's shake).
   Vector2 viewOffset{0, 0};
   Color letterbox{0.106f, 0.071f, 0.149f, 1};
@@ -125,6 +132,11 @@ class SceneRenderer {
   // The world drawn at a scale of its own (WorldTarget.cpp).
   bool BeginScaledWorld(Color clear);
   void EndScaledWorld();
+  void LayWorld(const TextureHandle& picture);
+  // The world's picture kept while nothing in it changes (KeptWorld.cpp).
+  bool WorldAsBefore(const Matrix4& viewProjection, const Camera& camera, int framebufferWidth,
+                     int framebufferHeight, ScissorRect viewport, std::size_t worldQuads);
+  bool KeepWorldPicture(int framebufferWidth, int framebufferHeight, ScissorRect viewport);
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
@@ -144,6 +156,9 @@ class SceneRenderer {
   void SubmitQuads(QuadLayer layer, const Matrix4& transform);
   // Meshes and sprites by name, made or found once.
   const MeshHandle& MeshFor(const std::string& name, bool& known);
+  // The shape with fewer facets, where there is one and the mesh is small in the 3D view.
+  const MeshHandle& DetailFor(const std::string& name, const MeshHandle& full, const Matrix4& model,
+                              float depth);
   const SpriteAtlas::Region& SpriteFor(std::string_view name);
 
   GpuDevice& device_;
@@ -151,6 +166,11 @@ class SceneRenderer {
   Font& font_;
   const SpriteAtlas& atlas_;
   MeshLookup meshLookup_;
+  MeshLookup smallMeshLookup_;
+  // Pixels of the 3D view a unit spans at a depth of one (perspective) or anywhere (not); none
+  // outside the world's walk.
+  float pixelsPerUnit_ = 0;
+  bool perspective_ = true;
 
   ShaderHandle lit_;
   struct {
@@ -165,6 +185,23 @@ class SceneRenderer {
   } depthUniforms_{};
   DepthTargetHandle shadowMap_;
   ColorTargetHandle worldTarget_;
+  // What the last frame's world was drawn from, and whether its picture is kept (in keptWorld_,
+  // or in worldTarget_ when the world is drawn at a scale of its own).
+  struct WorldRecord {
+    Matrix4 viewProjection{1}, lightViewProjection{1};
+    Vector3 eye{0}, towardsLight{0};
+    Vector4 key{0}, sky{0}, ground{0}, background{0};
+    ScissorRect viewport;
+    int framebufferWidth = 0, framebufferHeight = 0, samples = 0;
+    float scale = 0;
+    long long texturePasses = -1;
+    friend bool operator==(const WorldRecord&, const WorldRecord&) = default;
+  };
+  WorldRecord worldRecord_;
+  std::vector<MeshDraw> worldDraws_;
+  std::vector<QuadVertex> worldQuads_;
+  bool worldPictureKept_ = false;
+  ColorTargetHandle keptWorld_;
   int worldTargetSamples_ = 0;
   int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport
   Matrix4 lightViewProjection_{1};
@@ -172,7 +209,10 @@ class SceneRenderer {
   struct ShadowCaster {
     const MeshHandle* mesh;
     Matrix4 model;
+    ScissorRect texels;  // the part of the map it may cover
   };
+  ScissorRect ShadowTexels(const MeshDraw& caster) const;
+  void RedrawShadowMap(ScissorRect region);
   std::vector<ShadowCaster> shadowCasters_;
   Matrix4 keptLightViewProjection_{1};
   bool shadowMapKept_ = false;
@@ -184,6 +224,7 @@ class SceneRenderer {
   void CollectModel(const GameObject& object, const Matrix4& rootInverse);
 
   std::map<std::string, MeshHandle, std::less<>> meshes_;
+  std::map<std::string, MeshHandle, std::less<>> smallMeshes_;  // no vao: none for that name
   struct Bounds {
     Vector3 min, max;
   };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -24,7 +25,39 @@ void SceneRenderer::AddMesh(const GameObject& o, const MeshRenderer& renderer, c
     draw.emission = Rgb(m.color) * Rgb(m.GetColor("_EmissionColor")) * 0.9f;
   }
   draw.depth = (view * draw.model[3]).z;
+  if (known && pixelsPerUnit_ > 0)
+    draw.mesh = &DetailFor(renderer.mesh, mesh, draw.model, draw.depth);
   (draw.color.w < 1 ? transparent : opaque).push_back(draw);
+}
+
+// A round part of this radius on screen or less, in pixels, shows no difference between its
+// facets and the fewer ones of its small shape: sixteen segments (the small shapes') stray at
+// most 2 % of the radius from the circle, half a pixel at this radius.
+static constexpr float kSmallRadiusPixels = 24;
+
+const MeshHandle& SceneRenderer::DetailFor(const std::string& name, const MeshHandle& full,
+                                           const Matrix4& model, float depth) {
+  if (!smallShapes || !smallMeshLookup_ || (perspective_ && depth <= 0.01f)) return full;
+  const auto b = bounds_.find(&full);
+  if (b == bounds_.end()) return full;
+  // The shapes are round about their upright: the radius is the wider of the two across.
+  const Vector3 extent = b->second.max - b->second.min;
+  const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                glm::length(Vector3(model[2]))});
+  float radius = std::max(extent.x, extent.z) / 2 * scale * pixelsPerUnit_;
+  if (perspective_) radius /= depth;
+  if (radius > kSmallRadiusPixels) return full;
+  auto it = smallMeshes_.find(name);
+  if (it == smallMeshes_.end()) {
+    MeshHandle made;
+    if (std::optional<MeshData> shape = smallMeshLookup_(name))
+      made = device_.MakeMesh(shape->vertices, shape->indices);
+    it = smallMeshes_.emplace(name, made).first;
+    if (made.vao) bounds_[&it->second] = b->second;
+  }
+  if (!it->second.vao) return full;
+  ++stats_.smallMeshes;
+  return it->second;
 }
 
 // Everything but the canvases' trees: what stands in the UI is drawn with it.

@@ -27,10 +27,15 @@ bool SceneRenderer::BeginScaledWorld(Color clear) {
 
 void SceneRenderer::EndScaledWorld() {
   device_.EndColorPass(worldTarget_);
+  LayWorld(worldTarget_.color);
+}
+
+// A picture of the world over the whole viewport, as the first thing drawn after its clear.
+void SceneRenderer::LayWorld(const TextureHandle& picture) {
   device_.Use(quadShader_);
   device_.SetUniform(quadTransform_,
                      glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f));
-  device_.BindTexture(0, worldTarget_.color);
+  device_.BindTexture(0, picture);
   device_.SetBlend(Blend::Opaque);
   device_.SetDepth(false, false);
   device_.SetScissor({});

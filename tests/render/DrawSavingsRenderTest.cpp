@@ -1,4 +1,6 @@
 // What the renderer keeps or skips to save drawing: it must never show in the picture.
+#include "art/meshes/GameMeshes.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
 
@@ -26,6 +28,31 @@ TEST_F(RenderFixture, TheShadowMapOfAStillRoomIsKeptUntilACasterMoves) {
   EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 1);
   EXPECT_FALSE(SamePixels(first, moved));
   EXPECT_TRUE(SamePixels(first, back));
+}
+
+// A caster that moves draws again only the part of the map it left and the part it covers now:
+// the picture is the one a map drawn whole gives (drawn whole here by a turn of the light and
+// back).
+TEST_F(RenderFixture, AMovedCasterRedrawsOnlyItsPartOfTheShadowMap) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  Shot("shadow_part_before");
+  Transform& register_ = scene().Find("ShopMenu")->transform();
+  register_.SetPosition(register_.position() + Vector3(0.3f, 0, 0.1f));
+  const Picture part = Shot("shadow_part_moved");
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 1);
+  EXPECT_GT(view_->renderer().stats().shadowMapTexels, 0);
+  EXPECT_LT(view_->renderer().stats().shadowMapTexels, 1024 * 1024 / 4);
+
+  Lighting& light = view_->renderer().lighting;
+  const Vector3 towards = light.towardsLight;
+  light.towardsLight += Vector3(0.05f, 0, 0);
+  Shot("shadow_part_turned");
+  light.towardsLight = towards;
+  const Picture whole = Shot("shadow_part_whole");
+  EXPECT_EQ(view_->renderer().stats().shadowMapTexels, 1024 * 1024);
+  EXPECT_TRUE(SamePixels(part, whole));
 }
 
 TEST_F(RenderFixture, KeptTextLayoutsFollowTheirTextAndCardsOutOfTheScrollViewAreSkipped) {
@@ -70,4 +97,80 @@ TEST_F(RenderFixture, TheWorldAtHalfItsPixelsIsTheSameRoomSofter) {
   const Rect globe = BoxOf("Canvas/LanguageButton");
   const int x = static_cast<int>(globe.x + globe.width / 2), y = static_cast<int>(globe.y + 4);
   EXPECT_LT(Distance(PixelColor(full, x, y), PixelColor(half, x, y)), 0.02f);
+}
+
+// A world that has not changed since the frame before is laid over from its kept picture, at full
+// density and at a scale of its own: the same pixels as drawing it. Any input of the world (here
+// a material, which moves no shadow) draws it again.
+TEST_F(RenderFixture, AnUnchangedWorldIsLaidOverFromItsKeptPicture) {
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  MeshRenderer* look = ObjectAt("ShopMenu")->GetComponentInChildren<MeshRenderer>();
+  ASSERT_TRUE(look);
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    view_->renderer().worldScale = scale;
+    view_->renderer().worldSamples = scale < 1 ? 4 : 1;
+    const Picture drawn = Shot("kept_world_drawn");
+    Shot("kept_world_again");
+    const Picture kept = Shot("kept_world_kept");
+    EXPECT_EQ(view_->renderer().stats().worldKept, 1);
+    EXPECT_TRUE(SamePixels(drawn, kept));
+
+    const Color color = look->material.color;
+    look->material.color = Color{1, 0, 0, 1};
+    const Picture recoloured = Shot("kept_world_recoloured");
+    EXPECT_EQ(view_->renderer().stats().worldKept, 0);
+    EXPECT_FALSE(SamePixels(drawn, recoloured));
+    look->material.color = color;
+    EXPECT_TRUE(SamePixels(drawn, Shot("kept_world_back")));
+    EXPECT_EQ(view_->renderer().stats().worldKept, 0);
+  }
+}
+
+// The small shapes stand in for the full ones: the same box (the shelves fit products and the
+// shadow map finds casters by it), only fewer facets.
+TEST(SmallShapes, KeepTheBoxOfTheirFullShape) {
+  for (const char* name : {"cylinder", "cone", "sphere", "capsule", "bottle", "pod", "pen"}) {
+    SCOPED_TRACE(name);
+    const std::optional<MeshData> full = ShapeNamed(name), small = SmallShapeNamed(name);
+    ASSERT_TRUE(full && small);
+    EXPECT_LT(small->indices.size(), full->indices.size());
+    Vector3 fullLow(1e9f), fullHigh(-1e9f), smallLow(1e9f), smallHigh(-1e9f);
+    for (const LitVertex& v : full->vertices) {
+      fullLow = glm::min(fullLow, v.position);
+      fullHigh = glm::max(fullHigh, v.position);
+    }
+    for (const LitVertex& v : small->vertices) {
+      smallLow = glm::min(smallLow, v.position);
+      smallHigh = glm::max(smallHigh, v.position);
+    }
+    EXPECT_LT(glm::length(fullLow - smallLow) + glm::length(fullHigh - smallHigh), 1e-5f);
+  }
+  EXPECT_FALSE(SmallShapeNamed("box"));
+}
+
+// In a small window the shelves' products stand small and are drawn with fewer facets; the
+// picture differs from the one with all facets only along a few edges.
+TEST_F(RenderFixture, ShapesSmallOnScreenDrawFewerFacetsWithTheSameLook) {
+  windowSize_ = {270, 480};
+  Start("stocked");
+  PastLoading();
+  Frames(2);
+  const Picture fewer = Shot("small_shapes_fewer");
+  EXPECT_GT(view_->renderer().stats().smallMeshes, 6);
+  view_->renderer().smallShapes = false;
+  const Picture all = Shot("small_shapes_all");
+  EXPECT_EQ(view_->renderer().stats().smallMeshes, 0);
+  ASSERT_EQ(fewer.rgba.size(), all.rgba.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < all.rgba.size(); i += 4) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c)
+      most = std::max(most, std::abs(static_cast<int>(all.rgba[i + c]) - fewer.rgba[i + c]));
+    if (most > 8) ++differ;
+  }
+  EXPECT_GT(differ, 0u);
+  EXPECT_LT(differ, all.rgba.size() / 4 / 200);  // under half a per cent of the pixels
 }

@@ -90,8 +90,8 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
   fontLog.WriteTo(log);
   view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
   view->atlas_ = painted.get();
-  view->renderer_ =
-      std::make_unique<SceneRenderer>(*view->device_, log, *view->font_, *view->atlas_, ShapeNamed);
+  view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_,
+                                                    *view->atlas_, ShapeNamed, SmallShapeNamed);
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();

@@ -6,13 +6,24 @@ static Matrix4 Place(Vector3 position, Vector3 scale) {
   return glm::scale(glm::translate(Matrix4(1), position), scale);
 }
 
-// A bottle 0.3 across and 0.6 tall: body, shoulder, neck and cap.
-static MeshData Bottle() {
+// The products' round parts: facets for their size on a phone's shelf, and fewer for where
+// they stand small on screen.
+struct Facets {
+  int rings, segments;
+};
+static constexpr Facets kProductFacets{12, 24}, kSmallFacets{8, 16};
+
+// A bottle 0.3 across and 0.6 tall: body, shoulder, neck and cap. What lies inside another part
+// never shows and is left out: the body's top (under the shoulder), the shoulder's lower half
+// (in the body) and the neck's ends (in the shoulder and the cap).
+static MeshData Bottle(Facets f = kProductFacets) {
   MeshData m;
-  m.Append(CylinderShape(), Place({0, -0.1f, 0}, {0.3f, 0.4f, 0.3f}));
-  m.Append(SphereShape(), Place({0, 0.1f, 0}, {0.3f, 0.12f, 0.3f}));
-  m.Append(CylinderShape(), Place({0, 0.17f, 0}, {0.1f, 0.1f, 0.1f}));
-  m.Append(CylinderShape(), Place({0, 0.25f, 0}, {0.13f, 0.1f, 0.13f}));
+  m.Append(TubeShape(f.segments), Place({0, -0.1f, 0}, {0.3f, 0.4f, 0.3f}));
+  m.Append(DiscShape(f.segments), glm::rotate(Place({0, -0.3f, 0}, {0.3f, 1, 0.3f}),
+                                              glm::radians(180.0f), Vector3(1, 0, 0)));
+  m.Append(DomeShape(f.rings, f.segments), Place({0, 0.1f, 0}, {0.3f, 0.12f, 0.3f}));
+  m.Append(TubeShape(f.segments), Place({0, 0.17f, 0}, {0.1f, 0.1f, 0.1f}));
+  m.Append(CylinderShape(f.segments), Place({0, 0.25f, 0}, {0.13f, 0.1f, 0.13f}));
   return m;
 }
 
@@ -93,18 +104,18 @@ static MeshData BunHair() {
 }
 
 // A pod: a flattened capsule with a mouthpiece.
-static MeshData Pod() {
+static MeshData Pod(Facets f = kProductFacets) {
   MeshData m;
-  m.Append(CapsuleShape(), Place({0, -0.05f, 0}, {0.3f, 0.25f, 0.15f}));
+  m.Append(CapsuleShape(f.rings, f.segments), Place({0, -0.05f, 0}, {0.3f, 0.25f, 0.15f}));
   m.Append(BoxShape(), Place({0, 0.3f, 0}, {0.12f, 0.1f, 0.06f}));
   return m;
 }
 
 // A pen: a thin cylinder with a tip.
-static MeshData Pen() {
+static MeshData Pen(Facets f = kProductFacets) {
   MeshData m;
-  m.Append(CylinderShape(), Place({0, -0.05f, 0}, {0.1f, 0.6f, 0.1f}));
-  m.Append(ConeShape(), Place({0, 0.3f, 0}, {0.1f, 0.1f, 0.1f}));
+  m.Append(CylinderShape(f.segments), Place({0, -0.05f, 0}, {0.1f, 0.6f, 0.1f}));
+  m.Append(ConeShape(f.segments), Place({0, 0.3f, 0}, {0.1f, 0.1f, 0.1f}));
   return m;
 }
 
@@ -174,5 +185,16 @@ std::optional<MeshData> ShapeNamed(std::string_view name) {
   if (name == "menu_register_lights") return RegisterLights();
   if (name == "menu_arcade_lights") return ArcadeLights();
   if (name == "menu_cog") return Cog();
+  return std::nullopt;
+}
+
+std::optional<MeshData> SmallShapeNamed(std::string_view name) {
+  if (name == "cylinder") return CylinderShape(kSmallFacets.segments);
+  if (name == "cone") return ConeShape(kSmallFacets.segments);
+  if (name == "sphere") return SphereShape(kSmallFacets.rings, kSmallFacets.segments);
+  if (name == "capsule") return CapsuleShape(kSmallFacets.rings, kSmallFacets.segments);
+  if (name == "bottle") return Bottle(kSmallFacets);
+  if (name == "pod") return Pod(kSmallFacets);
+  if (name == "pen") return Pen(kSmallFacets);
   return std::nullopt;
 }

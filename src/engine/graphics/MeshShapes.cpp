@@ -52,10 +52,19 @@ static MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
            glm::normalize(Vector3(p.normalRadial * c, p.normalY, p.normalRadial * si))});
     }
   }
+  // A ring of no radius (a pole, a disc's centre) makes half its band's triangles of no area,
+  // and two equal rings (where two caps meet) the whole band: they would show nothing.
+  const auto point = [&](std::uint32_t r) { return std::abs(profile[r].radius) < 1e-6f; };
   for (std::uint32_t r = 0; r + 1 < rings; ++r) {
+    if (profile[r].radius == profile[r + 1].radius && profile[r].y == profile[r + 1].y) continue;
     for (std::uint32_t s = 0; s < columns - 1; ++s) {
       const std::uint32_t a = r * columns + s, b = a + 1, c = a + columns, d = c + 1;
-      for (std::uint32_t i : {a, c, b, b, c, d}) m.indices.push_back(i);
+      if (!point(r)) {
+        for (std::uint32_t i : {a, c, b}) m.indices.push_back(i);
+      }
+      if (!point(r + 1)) {
+        for (std::uint32_t i : {b, c, d}) m.indices.push_back(i);
+      }
     }
   }
   return m;
@@ -72,6 +81,14 @@ MeshData CylinderShape(int segments) {
   m.Append(Disc(0.5f, 0.5f, true, segments), Matrix4(1));
   m.Append(Disc(0.5f, -0.5f, false, segments), Matrix4(1));
   return m;
+}
+
+MeshData DiscShape(int segments) {
+  return Disc(0.5f, 0, true, segments);
+}
+
+MeshData TubeShape(int segments) {
+  return Lathe({{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}}, segments);
 }
 
 MeshData ConeShape(int segments) {
@@ -95,6 +112,12 @@ static void AddCap(std::vector<ProfilePoint>& profile, float radius, float y, bo
 MeshData SphereShape(int rings, int segments) {
   std::vector<ProfilePoint> profile;
   AddCap(profile, 0.5f, 0, false, rings / 2);
+  AddCap(profile, 0.5f, 0, true, rings / 2);
+  return Lathe(profile, segments);
+}
+
+MeshData DomeShape(int rings, int segments) {
+  std::vector<ProfilePoint> profile;
   AddCap(profile, 0.5f, 0, true, rings / 2);
   return Lathe(profile, segments);
 }

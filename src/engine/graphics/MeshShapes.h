@@ -23,8 +23,14 @@ struct MeshData {
 // Unit primitives, centred on the origin, one unit across and one tall unless said otherwise.
 MeshData BoxShape();
 MeshData CylinderShape(int segments = 24);
+// A flat disc one unit across at the origin, facing +Y.
+MeshData DiscShape(int segments = 24);
+// A cylinder's side alone, open at both ends (for a part whose ends lie inside other parts).
+MeshData TubeShape(int segments = 24);
 MeshData ConeShape(int segments = 24);
 MeshData SphereShape(int rings = 12, int segments = 24);
+// A sphere's upper half, open at its equator; rings counts as for the whole sphere.
+MeshData DomeShape(int rings = 12, int segments = 24);
 // One unit across, two tall, round ends.
 MeshData CapsuleShape(int rings = 12, int segments = 24);
 // A flat square in the XZ plane facing +Y; a quad is the same in the XY plane facing -Z.
