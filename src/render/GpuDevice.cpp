@@ -301,11 +301,11 @@ void GpuDevice::EndColorPass(const ColorTargetHandle& target) {
   scissor_ = {};
 }
 
-void GpuDevice::CopyWindowTo(const ColorTargetHandle& target, ScissorRect region) {
+void GpuDevice::CopyRegion(unsigned read, unsigned draw, ScissorRect region) {
   // The scissor would cut the copy.
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
   const int x1 = region.x + region.width, y1 = region.y + region.height;
   glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
@@ -315,18 +315,13 @@ void GpuDevice::CopyWindowTo(const ColorTargetHandle& target, ScissorRect region
   scissor_ = {};
 }
 
+void GpuDevice::CopyWindowTo(const ColorTargetHandle& target, ScissorRect region) {
+  CopyRegion(0, target.framebuffer, region);
+}
+
 bool GpuDevice::CopyToWindow(const ColorTargetHandle& target, ScissorRect region) {
   if (windowMultisampled_) return false;
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const int x1 = region.x + region.width, y1 = region.y + region.height;
-  glBlitFramebuffer(region.x, region.y, x1, y1, region.x, region.y, x1, y1, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-  scissor_ = {};
+  CopyRegion(target.framebuffer, 0, region);
   return true;
 }
 

@@ -132,6 +132,8 @@ class GpuDevice {
   long long texturePasses() const { return texturePasses_; }
 
  private:
+  // Copies a region between two framebuffers (0: the window's) at the same place in each.
+  void CopyRegion(unsigned read, unsigned draw, ScissorRect region);
   unsigned Compile(unsigned type, const char* body);
 
   Log& log_;
