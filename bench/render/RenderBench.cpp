@@ -71,17 +71,18 @@ BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// The seller behind the counter, swaying, blinking and turning the head: the first 20 s, before
-// the first offer's panel would add its text. Every stage draws the same meshes; the game
-// benchmark runs the whole chain.
+// The seller behind the counter, swaying, blinking and turning the head: from the end of the
+// loading screen (which hides the room, undrawn) to 20 s, before the first offer's panel would add
+// its text. Every stage draws the same meshes; the game benchmark runs the whole chain.
 static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   DrawnGame game("stocked_seller");
   if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
   game.TimeFrames(state);
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)
-    ->Iterations(1200)
+    ->Iterations(16 * 60)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
