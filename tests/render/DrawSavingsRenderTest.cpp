@@ -67,8 +67,12 @@ TEST_F(RenderFixture, AnOpaqueScreenHidesTheWorldUndrawnAndTheNextFrameDrawsItAs
   Transform& register_ = scene().Find("ShopMenu")->transform();
   register_.SetPosition(register_.position() + Vector3(0.3f, 0, 0));
   Shot("covered_moved");
+  Shot("covered_still");
 
-  PastLoading();
+  // Gone at once, the room as it was under it (past the loading's time the room may change).
+  GameObject* loading = scene().Find("LoadingScreen");
+  ASSERT_TRUE(loading);
+  loading->SetActive(false);
   const Picture first = Shot("uncovered_first");
   EXPECT_EQ(view_->renderer().stats().worldCovered, 0);
   EXPECT_EQ(view_->renderer().stats().worldKept, 0);
