@@ -33,6 +33,7 @@ static void BM_SellerAnimatingFacets(benchmark::State& state, bool small, bool p
                  phone ? std::optional<Vector2>(Vector2(1080, 2340)) : std::nullopt);
   if (!game.ok()) return state.SkipWithError("no window");
   game.view().renderer().smallShapes = small;
+  game.PastLoading();  // the loading screen hides the room: it is not drawn under it
   game.TimeFrames(state);
   ReportFrame(state, game);
   state.counters["small_meshes"] = game.view().renderer().stats().smallMeshes;

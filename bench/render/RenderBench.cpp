@@ -14,10 +14,12 @@
 #include "DrawnGame.h"
 #include "FrameTiming.h"
 #include "app/window/GameView.h"
+#include "art/sound/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/RectTransform.h"
+#include "render/audio/OpenAlOutput.h"
 #include "scenes/Scenes.h"
 
 // The stocked room as a player finds it, still (no seller): the frame most often drawn.
@@ -69,17 +71,18 @@ BENCHMARK(BM_MainSceneFrameTurningTheInspectedProduct)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// The seller behind the counter, swaying, blinking and turning the head: the first 20 s, before
-// the first offer's panel would add its text. Every stage draws the same meshes; the game
-// benchmark runs the whole chain.
+// The seller behind the counter, swaying, blinking and turning the head: from the end of the
+// loading screen (which hides the room, undrawn) to 20 s, before the first offer's panel would add
+// its text. Every stage draws the same meshes; the game benchmark runs the whole chain.
 static void BM_MainSceneFrameWithTheSellerAnimating(benchmark::State& state) {
   DrawnGame game("stocked_seller");
   if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
   game.TimeFrames(state);
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameWithTheSellerAnimating)
-    ->Iterations(1200)
+    ->Iterations(16 * 60)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
@@ -134,8 +137,14 @@ BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame on screen: window, context, font, sprites, scene, one frame
 // drawn and finished (reading a pixel back waits for the GL).
+// With the sound output as the window run makes it first (OpenAL's null device stands in for a
+// sound card): its clips are made on a thread while the window opens.
 static void BM_StartupToFirstFrame(benchmark::State& state) {
+  ::setenv("ALSOFT_DRIVERS", "null", 0);
   for (auto _ : state) {
+    MemoryLog log;
+    const std::unique_ptr<AudioOutput> audio =
+        CreateOpenAlOutput(log, GameSounds(), ClipMaking::kOnThread);
     DrawnGame game;
     if (!game.ok()) return state.SkipWithError("no window");
     game.Frame();

@@ -66,11 +66,13 @@ static void BM_StartupProductIcons(benchmark::State& state) {
 BENCHMARK(BM_StartupProductIcons)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first drawn frame of the main scene after the view opens (what the GL prepares on its first
-// draws with each program and state), and the second, for comparison.
+// draws with each program and state), and the second, for comparison; past_loading_ms is the
+// first frame once the loading screen has gone (the room's first drawing, where the loading
+// screen hid it), untimed by the benchmark itself.
 static void BM_StartupFirstAndSecondFrame(benchmark::State& state) {
   HeadlessPlatform platform(
       HeadlessPlatformOptions{.seed = 1, .dataDir = {}, .assetsDir = MISTMARKET_ASSETS});
-  double first = 0, second = 0;
+  double first = 0, second = 0, pastLoading = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<GameView> view = OpenView(platform.log());
@@ -92,10 +94,20 @@ static void BM_StartupFirstAndSecondFrame(benchmark::State& state) {
     view->Present();
     view->Read();
     const auto t2 = std::chrono::steady_clock::now();
+    state.PauseTiming();
+    for (int i = 0; i < 4 * 60 + 3; ++i) engine.Frame(1.0 / 60);
+    const auto t3 = std::chrono::steady_clock::now();
+    view->Draw(*engine.scene());
+    view->Present();
+    view->Read();
+    pastLoading +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count();
+    state.ResumeTiming();
     first += std::chrono::duration<double, std::milli>(t1 - t0).count();
     second += std::chrono::duration<double, std::milli>(t2 - t1).count();
   }
   state.counters["first_ms"] = first / static_cast<double>(state.iterations());
   state.counters["second_ms"] = second / static_cast<double>(state.iterations());
+  state.counters["past_loading_ms"] = pastLoading / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartupFirstAndSecondFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

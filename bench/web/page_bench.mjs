@@ -57,7 +57,8 @@ for (let i = 0; i < kLoads; ++i) {
   firstFrames.push(await page.evaluate(() => Module.firstFrameMs));
   if (i === kLoads - 1) {
     const Stats = async () => JSON.parse(await page.evaluate(() => Module.ccall('MistmarketFrameStats', 'string', [], [])));
-    await page.waitForTimeout(1000);
+    // Past the loading screen (4 s), which hides the room and costs far less to draw.
+    await page.waitForTimeout(5000);
     const start = (await Stats()).frames;
     await page.waitForTimeout(4000);  // the room idle
     stats = await Stats();

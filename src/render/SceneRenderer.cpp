@@ -169,6 +169,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   shift_ = glm::translate(
       Matrix4(1), Vector3(2 * viewOffset.x / screenSize_.x, 2 * viewOffset.y / screenSize_.y, 0));
   Matrix4 viewProjection(1);
+  std::size_t worldQuads = 0;
   if (camera) {
     viewProjection = shift_ * camera->projectionMatrix() * camera->worldToCameraMatrix();
     camera_ = camera;
@@ -184,12 +185,8 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     pixelsPerUnit_ = 0;
     CloseBatch(nullptr, QuadLayer::Particles);
     AddSprites();
-    DrawShadowMap(*camera);
-    worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
-                                  viewport, quads_.size());
+    worldQuads = quads_.size();
   }
-  device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
-                    camera ? camera->backgroundColor : letterbox);
 
   canvases_.clear();
   scene.ForEachActive([&](GameObject& o) {
@@ -204,13 +201,28 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       std::swap(canvases_[j - 1], canvases_[j]);
     }
   }
+  worldCovered_ = false;
   for (Canvas* canvas : canvases_) CollectCanvas(*canvas, scene);
+
+  // Under an opaque screen (the loading screen) the world is neither drawn nor shadowed, nor
+  // recorded: the kept picture and record stay those of the last frame that drew it, so the next
+  // frame that shows the world compares with them and draws it as it is then.
+  const bool covered = camera && worldCovered_;
+  if (covered) {
+    stats_.worldCovered = 1;
+  } else if (camera) {
+    DrawShadowMap(*camera);
+    worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
+                                  viewport, worldQuads);
+  }
+  device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
+                    camera ? camera->backgroundColor : letterbox);
 
   // The quad that lays a world drawn at a scale of its own, or the kept picture of the window's
   // world, over the viewport (rows of a colour target run up, as the screen's do).
   worldQuad_ = -1;
   const bool layKept = worldAsBefore && worldPictureKept_;
-  if (camera && (worldScale < 1 || layKept)) {
+  if (camera && !covered && (worldScale < 1 || layKept)) {
     Vector4 uv{0, 0, 1, 1};
     if (worldScale >= 1) {
       const float w = static_cast<float>(framebufferWidth);
@@ -230,7 +242,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       LayWorld(worldScale < 1 ? worldTarget_.color : keptWorld_.color);
     }
     stats_.worldKept = 1;
-  } else if (camera) {
+  } else if (camera && !covered) {
     const bool scaled = BeginScaledWorld(camera->backgroundColor);
     SubmitWorld(*camera, viewProjection);
     device_.SetDepth(false, false);

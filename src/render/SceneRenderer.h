@@ -39,6 +39,7 @@ struct FrameStats {
   int shadowMapTexels = 0;  // how much of it was drawn again (where something moved)
   int uiClippedOut = 0;     // UI objects skipped, with what they hold, as wholly clipped out
   int worldKept = 0;        // 1 when the world's picture was the last frame's, laid over again
+  int worldCovered = 0;     // 1 when an opaque interface image hid the whole world: not drawn
   int smallMeshes = 0;      // meshes drawn with the fewer facets of their small shape
 };
 
@@ -201,6 +202,7 @@ class SceneRenderer {
   std::vector<MeshDraw> worldDraws_;
   std::vector<QuadVertex> worldQuads_;
   bool worldPictureKept_ = false;
+  bool worldCovered_ = false;  // this frame's UI holds an opaque image over the whole screen
   ColorTargetHandle keptWorld_;
   int worldTargetSamples_ = 0;
   int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport

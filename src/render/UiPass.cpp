@@ -32,6 +32,12 @@ void SceneRenderer::AddImage(const Rect& screen, const std::string& sprite, floa
   // Rows of the picture run down, screen y runs up.
   const float vs[4] = {r.v1, r.v1 - dv, r.v0 + dv, r.v0};
   const float cutX = screen.x + screen.width * fill;
+  // A plain opaque image over the whole screen, unclipped and unshaken, hides all the world.
+  if (sprite.empty() && fill >= 1 && color.w >= 1 && !state.clipped && viewOffset == Vector2(0) &&
+      screen.x <= 0 && screen.y <= 0 && screen.xMax() >= screenSize_.x &&
+      screen.yMax() >= screenSize_.y) {
+    worldCovered_ = true;
+  }
   const int parts = r.border > 0 ? 3 : 1;
   for (int j = 0; j < parts; ++j) {
     for (int i = 0; i < parts; ++i) {
@@ -49,7 +55,6 @@ void SceneRenderer::AddImage(const Rect& screen, const std::string& sprite, floa
               kQuadKindSprite);
     }
   }
-  (void)state;
 }
 
 void SceneRenderer::AddText(const Rect& screen, std::string_view text, float pixelSize,

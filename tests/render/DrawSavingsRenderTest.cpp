@@ -55,6 +55,34 @@ TEST_F(RenderFixture, AMovedCasterRedrawsOnlyItsPartOfTheShadowMap) {
   EXPECT_TRUE(SamePixels(part, whole));
 }
 
+// Under the opaque loading screen the world is not drawn; the first frame past it draws the world
+// as it is then (here moved while covered), never a picture kept from under the screen.
+TEST_F(RenderFixture, AnOpaqueScreenHidesTheWorldUndrawnAndTheNextFrameDrawsItAsItIs) {
+  Start("stocked");
+  Shot("covered_first");
+  const Picture covered = Shot("covered_second");
+  EXPECT_EQ(view_->renderer().stats().worldCovered, 1);
+  EXPECT_EQ(view_->renderer().stats().shadowMapDraws, 0);
+  Shot("covered_third");
+  Transform& register_ = scene().Find("ShopMenu")->transform();
+  register_.SetPosition(register_.position() + Vector3(0.3f, 0, 0));
+  Shot("covered_moved");
+  Shot("covered_still");
+
+  // Gone at once, the room as it was under it (past the loading's time the room may change).
+  GameObject* loading = scene().Find("LoadingScreen");
+  ASSERT_TRUE(loading);
+  loading->SetActive(false);
+  const Picture first = Shot("uncovered_first");
+  EXPECT_EQ(view_->renderer().stats().worldCovered, 0);
+  EXPECT_EQ(view_->renderer().stats().worldKept, 0);
+  EXPECT_FALSE(SamePixels(covered, first));
+  Shot("uncovered_second");
+  const Picture kept = Shot("uncovered_kept");
+  EXPECT_EQ(view_->renderer().stats().worldKept, 1);
+  EXPECT_TRUE(SamePixels(first, kept));
+}
+
 TEST_F(RenderFixture, KeptTextLayoutsFollowTheirTextAndCardsOutOfTheScrollViewAreSkipped) {
   Start("stocked");
   PastLoading();

@@ -76,6 +76,7 @@ static void Step() {
   view.Draw(*engine.scene());
   const double drawn = emscripten_get_now();
   if (game->times.frames == 0) mistmarket_first_frame(drawn);
+  if (game->times.frames > 0 && game->audio) game->audio->Prepare();
   game->times.Add(updated - now, drawn - updated);
 }
 
@@ -83,7 +84,9 @@ int main() {
   game = new WebGame();  // lives as long as the page
   Log& log = game->platform.log();
   Platform& platform = game->platform.platform();
-  game->audio = CreateOpenAlOutput(log, GameSounds());
+  // The page has no threads: its clips are made a few a frame once the first frame is drawn, behind
+  // the loading screen (the browser holds all sound until the first tap anyway).
+  game->audio = CreateOpenAlOutput(log, GameSounds(), ClipMaking::kInSteps);
   platform.audio = game->audio.get();
   SetBrowserGestureListener([] { mistmarket_resume_sound(); });
 

@@ -23,9 +23,11 @@
 #include "scenes/Scenes.h"
 
 // The one place where the window build chooses its sound output; the output must outlive the
-// engine. With no audio device it plays silently, after one log line.
+// engine. With no audio device it plays silently, after one log line. Its clips are made on a
+// thread while the window opens, and taken in between frames.
 static std::unique_ptr<AudioOutput> ConnectAudio(Platform& platform, Log& log) {
-  std::unique_ptr<AudioOutput> output = CreateOpenAlOutput(log, GameSounds());
+  std::unique_ptr<AudioOutput> output =
+      CreateOpenAlOutput(log, GameSounds(), ClipMaking::kOnThread);
   platform.audio = output.get();
   return output;
 }
@@ -39,7 +41,8 @@ static Vector2 ScreenOf(const Engine& engine) {
 // advert's.
 // The shop's icons are drawn once the first frame is on screen, behind the loading screen, where
 // no card shows them yet: the first frame need not wait for them.
-static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOverlay& advert) {
+static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOverlay& advert,
+                AudioOutput* audio) {
   bool iconsDrawn = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -62,6 +65,7 @@ static int Play(Engine& engine, GameView& view, ShakeVibration& shake, AdvertOve
       view.Present();
       if (!iconsDrawn) view.AddIcons(ProductIconRequests(*engine.scene()));
       iconsDrawn = true;
+      if (audio) audio->Prepare();
     } else {
       SDL_Delay(50);
     }
@@ -144,5 +148,5 @@ int RunWindow(const CommandLine& line) {
   view->FitScreen(engine);
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstSceneName(engine));
-  return Play(engine, *view, shake, advert);
+  return Play(engine, *view, shake, advert, audio.get());
 }

@@ -50,6 +50,10 @@ class AudioOutput {
   // Over every source (the game's sound setting).
   virtual void SetMasterVolume(float volume) = 0;
 
+  // Work the output put off so as not to hold up the start (making its clips), done a step at a
+  // time between frames; a source's clip length never waits for it.
+  virtual void Prepare() {}
+
   // Seconds; an output that decodes its clips may know better than the registry.
   virtual double ClipLength(std::string_view clip) const { return clips.LengthOf(clip); }
 

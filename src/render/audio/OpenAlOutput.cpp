@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 #include "engine/audio/RecordingAudioOutput.h"
@@ -29,12 +30,13 @@ static void RegisterLengths(AudioClipRegistry& registry, const SoundBank& bank) 
   }
 }
 
-std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank) {
-  return CreateOpenAlOutput(log, bank, nullptr);
+std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
+                                                ClipMaking making) {
+  return CreateOpenAlOutput(log, bank, nullptr, making);
 }
 
 std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
-                                                const char* deviceName) {
+                                                const char* deviceName, ClipMaking making) {
   auto handles = std::make_unique<OpenAlHandles>();
   handles->device = alcOpenDevice(deviceName);
   if (handles->device) handles->context = alcCreateContext(handles->device, nullptr);
@@ -44,14 +46,71 @@ std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
     RegisterLengths(silent->clips, bank);
     return silent;
   }
-  return std::make_unique<OpenAlOutput>(std::move(handles), log, bank);
+  return std::make_unique<OpenAlOutput>(std::move(handles), log, bank, making);
 }
 
-OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log, const SoundBank& bank)
-    : handles_(std::move(handles)), log_(log) {
-  MakeClips(bank);
+OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log, const SoundBank& bank,
+                           ClipMaking making)
+    : handles_(std::move(handles)), log_(log), bank_(bank), left_(bank.clips.size(), true) {
   RegisterLengths(clips, bank);
   voices_.reserve(kMaxVoices);
+  for (const SoundBank::Clip& clip : bank.clips) {
+    clips_.push_back({std::string(clip.name), std::string(clip.name), 0});
+  }
+  for (const SoundBank::Alias& alias : bank.aliases) {
+    if (const Clip* target = FindClip(alias.clip)) {
+      clips_.push_back({std::string(alias.name), target->sound, 0});
+    }
+  }
+  switch (making) {
+    case ClipMaking::kAtOnce:
+      for (std::size_t i = 0; i < bank.clips.size(); ++i) {
+        MakeClip(i, bank.samples ? bank.samples(bank.clips[i].name) : Pcm());
+      }
+      break;
+    case ClipMaking::kOnThread:
+      // The bank's samples are made from its own tables alone, so any thread may make them.
+      madeOnThread_ = std::async(std::launch::async, [bank] {
+        std::vector<Pcm> made;
+        for (const SoundBank::Clip& clip : bank.clips) {
+          made.push_back(bank.samples ? bank.samples(clip.name) : Pcm());
+        }
+        return made;
+      });
+      break;
+    case ClipMaking::kInSteps:
+      break;
+  }
+}
+
+bool OpenAlOutput::clipsMade() const {
+  return std::find(left_.begin(), left_.end(), true) == left_.end();
+}
+
+std::size_t OpenAlOutput::NextClipToMake() const {
+  for (const Voice& v : voices_) {
+    if (!v.waiting) continue;
+    for (std::size_t i = 0; i < left_.size(); ++i) {
+      if (left_[i] && bank_.clips[i].name == v.clip) return i;
+    }
+  }
+  return static_cast<std::size_t>(std::find(left_.begin(), left_.end(), true) - left_.begin());
+}
+
+void OpenAlOutput::Prepare() {
+  if (madeOnThread_.valid()) {
+    if (madeOnThread_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::vector<Pcm> made = madeOnThread_.get();
+    for (std::size_t i = 0; i < made.size(); ++i) MakeClip(i, made[i]);
+    return;
+  }
+  // A few milliseconds a frame: a clip takes about one, a music loop several.
+  constexpr auto kBudget = std::chrono::milliseconds(4);
+  const auto start = std::chrono::steady_clock::now();
+  while (!clipsMade() && std::chrono::steady_clock::now() - start < kBudget) {
+    const std::size_t i = NextClipToMake();
+    MakeClip(i, bank_.samples ? bank_.samples(bank_.clips[i].name) : Pcm());
+  }
 }
 
 OpenAlOutput::~OpenAlOutput() {
@@ -63,27 +122,34 @@ OpenAlOutput::~OpenAlOutput() {
   if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
 }
 
-void OpenAlOutput::MakeClips(const SoundBank& bank) {
-  for (const SoundBank::Clip& clip : bank.clips) {
-    const std::vector<std::int16_t> pcm =
-        bank.samples ? bank.samples(clip.name) : std::vector<std::int16_t>();
-    alGetError();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), bank.sampleRate);
-    if (alGetError() != AL_NO_ERROR) {
-      log_.Warning("audio: the clip \"" + std::string(clip.name) + "\" could not be loaded");
-      if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
-      continue;
+void OpenAlOutput::MakeClip(std::size_t bankIndex, const Pcm& pcm) {
+  if (!left_[bankIndex]) return;
+  left_[bankIndex] = false;
+  const std::string name(bank_.clips[bankIndex].name);
+  alGetError();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size() * sizeof(pcm[0])), bank_.sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    log_.Warning("audio: the clip \"" + name + "\" could not be loaded");
+    if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
+    // As a clip it never had: its names are unknown, and what waited for it stays silent.
+    std::erase_if(clips_, [&](const Clip& c) { return c.sound == name; });
+    for (Voice& v : voices_) {
+      if (v.waiting && v.clip == name) v.waiting = false;
     }
-    buffers_.push_back(buffer);
-    clips_.push_back({std::string(clip.name), std::string(clip.name), buffer});
+    return;
   }
-  for (const SoundBank::Alias& alias : bank.aliases) {
-    if (const Clip* target = FindClip(alias.clip)) {
-      clips_.push_back({std::string(alias.name), target->sound, target->buffer});
-    }
+  buffers_.push_back(buffer);
+  for (Clip& c : clips_) {
+    if (c.sound == name) c.buffer = buffer;
+  }
+  for (Voice& v : voices_) {
+    if (!v.waiting || v.clip != name) continue;
+    v.waiting = false;
+    alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (!v.held) alSourcePlay(v.source);
   }
 }
 
@@ -95,6 +161,7 @@ const OpenAlOutput::Clip* OpenAlOutput::FindClip(std::string_view name) const {
 }
 
 bool OpenAlOutput::Sounding(const Voice& voice) const {
+  if (voice.waiting) return true;
   ALint state = AL_STOPPED;
   alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING || state == AL_PAUSED;
@@ -145,23 +212,34 @@ void OpenAlOutput::Play(AudioSourceId source, const AudioPlay& play) {
   voice->clip = clip->sound;
   voice->looping = play.loop;
   voice->started = ++plays_;
+  voice->waiting = clip->buffer == 0;
+  voice->held = false;
   alSourceStop(voice->source);
   alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(clip->buffer));
   alSourcei(voice->source, AL_LOOPING, play.loop ? AL_TRUE : AL_FALSE);
   alSourcef(voice->source, AL_GAIN, std::clamp(play.volume, 0.0f, 1.0f));
-  alSourcePlay(voice->source);
+  if (!voice->waiting) alSourcePlay(voice->source);
 }
 
 void OpenAlOutput::Stop(AudioSourceId source) {
-  if (Voice* voice = VoiceFor(source)) alSourceStop(voice->source);
+  if (Voice* voice = VoiceFor(source)) {
+    voice->waiting = false;
+    alSourceStop(voice->source);
+  }
 }
 
 void OpenAlOutput::Pause(AudioSourceId source) {
-  if (Voice* voice = VoiceFor(source)) alSourcePause(voice->source);
+  if (Voice* voice = VoiceFor(source)) {
+    voice->held = voice->waiting;
+    alSourcePause(voice->source);
+  }
 }
 
 void OpenAlOutput::Resume(AudioSourceId source) {
-  if (Voice* voice = VoiceFor(source)) alSourcePlay(voice->source);  // a paused source goes on
+  if (Voice* voice = VoiceFor(source)) {
+    voice->held = false;
+    if (!voice->waiting) alSourcePlay(voice->source);  // a paused source goes on
+  }
 }
 
 void OpenAlOutput::SetVolume(AudioSourceId source, float volume) {
@@ -185,7 +263,8 @@ std::optional<OpenAlOutput::VoiceState> OpenAlOutput::VoiceOf(AudioSourceId sour
   if (it == voices_.end()) return std::nullopt;
   VoiceState state;
   state.clip = it->clip;
-  state.playing = Sounding(*it);
+  state.waiting = it->waiting;
+  state.playing = !it->waiting && Sounding(*it);
   ALint looping = AL_FALSE;
   alGetSourcei(it->source, AL_LOOPING, &looping);
   state.looping = looping == AL_TRUE;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "art/sound/GameSounds.h"
 #include "art/sound/SoundClips.h"
 #include "engine/audio/AudioSource.h"
@@ -100,6 +103,50 @@ TEST_F(OpenAlOutputTest, AnUnknownClipSilencesItsSourceAndIsLoggedOnce) {
   al->Play(2, {"creak", "Door", 1, false});
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("creak"), std::string::npos);
+}
+
+// Clips made later: a source that plays one not made yet waits for it, as it was told.
+TEST(OpenAlOutputLater, SourcesWaitForTheirClipsAndPlayAsToldOnceMade) {
+  ASSERT_TRUE(kNullDevice);
+  MemoryLog log;
+  std::unique_ptr<AudioOutput> made = CreateOpenAlOutput(log, GameSounds(), ClipMaking::kInSteps);
+  auto* al = dynamic_cast<OpenAlOutput*>(made.get());
+  ASSERT_NE(al, nullptr);
+  EXPECT_FALSE(al->clipsMade());
+  EXPECT_EQ(al->ClipLength("music"), FindSoundClip("music")->seconds()) << "known before made";
+
+  al->Play(1, {"music", "Music", 0.5f, true});
+  al->Play(2, {"ClickButton", "Click", 1, false});
+  al->Pause(2);
+  al->Play(3, {"BuyShopItem", "Buy", 1, false});
+  al->Stop(3);
+  EXPECT_TRUE(al->VoiceOf(1)->waiting);
+  EXPECT_FALSE(al->VoiceOf(1)->playing);
+
+  al->Prepare();
+  EXPECT_TRUE(al->VoiceOf(1)->playing) << "what a source waits for is made first";
+  EXPECT_TRUE(al->VoiceOf(1)->looping);
+  EXPECT_FLOAT_EQ(al->VoiceOf(1)->gain, 0.5f);
+  for (int i = 0; i < 1000 && !al->clipsMade(); ++i) al->Prepare();
+  ASSERT_TRUE(al->clipsMade());
+  EXPECT_FALSE(al->VoiceOf(2)->playing) << "paused while waiting";
+  EXPECT_FALSE(al->VoiceOf(2)->waiting);
+  al->Resume(2);
+  EXPECT_TRUE(al->VoiceOf(2)->playing);
+  EXPECT_FALSE(al->VoiceOf(3)->playing) << "stopped while waiting";
+  EXPECT_TRUE(log.lines().empty());
+
+  std::unique_ptr<AudioOutput> threaded =
+      CreateOpenAlOutput(log, GameSounds(), ClipMaking::kOnThread);
+  auto* onThread = dynamic_cast<OpenAlOutput*>(threaded.get());
+  ASSERT_NE(onThread, nullptr);
+  onThread->Play(1, {"music", "Music", 1, true});
+  for (int i = 0; i < 1000 && !onThread->clipsMade(); ++i) {
+    onThread->Prepare();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(onThread->clipsMade());
+  EXPECT_TRUE(onThread->VoiceOf(1)->playing);
 }
 
 // The engine's sources through the output: a source stops playing when its sound has ended.
