@@ -8,14 +8,7 @@ using Strings = std::vector<std::string>;
 class OrganizationFixture : public ShopFixture {
  protected:
   OrganizationFixture() {
-    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
-          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
-          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
-          R"({"key":"Organization_Signed","value":"Signed"},)"
-          R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
-          R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
-          R"({"key":"BuyToast","value":"+1 {0} on the shelf"},)"
-          R"({"key":"Guild_Description","value":"Guild brews"})");
+    Texts(std::string(kShopTexts) + R"(,{"key":"Guild_Description","value":"Guild brews"})");
   }
 
   // Its icons are "open_NAME" while unmet and "met_NAME" once met.

@@ -9,12 +9,7 @@
 class SellerRosterTest : public ShopFixture {
  protected:
   SellerRosterTest() {
-    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
-          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
-          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
-          R"({"key":"Organization_Signed","value":"Signed"},)"
-          R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
-          R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
+    Texts(std::string(kShopTexts) + "," +
           R"({"key":"SelectSeller_Button","value":"Select"},)"
           R"({"key":"HeroDescription_Alex","value":"Alex, kind"},)"
           R"({"key":"HeroDescription_Bryan","value":"Bryan, calm"},)"

@@ -31,15 +31,19 @@
 // the stand behind the counter where the seller view places the chosen one.
 class ShopFixture : public CatalogueFixture {
  protected:
+  // The texts the shop's code looks up; a fixture with texts of its own writes these beside them.
+  static constexpr const char* kShopTexts =
+      R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
+      R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
+      R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
+      R"({"key":"Organization_Signed","value":"Signed"},)"
+      R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
+      R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
+      R"({"key":"BuyToast","value":"+1 {0} on the shelf"})";
+
   ShopFixture() {
     LocalizationManager::ForgetLoadedLanguage();
-    Texts(R"({"key":"StrikeContractLockuot","value":"Sign with"},)"
-          R"({"key":"BuyToast_Seller","value":"New seller hired"},)"
-          R"({"key":"BuyToast_Contract","value":"Contract signed"},)"
-          R"({"key":"Organization_Signed","value":"Signed"},)"
-          R"({"key":"OrganizationCard_Ready","value":"Ready to sign"},)"
-          R"({"key":"OrganizationCard_Tasks","value":"Tasks: {0}"},)"
-          R"({"key":"BuyToast","value":"+1 {0} on the shelf"})");
+    Texts(kShopTexts);
     prefs.SetString("Language", "en_US");
     platform.uuids = &uuids;
     platform.audio = &audio;
