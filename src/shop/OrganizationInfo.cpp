@@ -48,7 +48,8 @@ void OrganizationInfo::Update() {
 }
 
 void OrganizationInfo::ShowStanding() {
-  const SaveData* store = scene()->FindObjectOfType<SaveData>();
+  if (!store_) store_ = scene()->FindObjectOfType<SaveData>();
+  const SaveData* store = store_;
   if (!store) return;
   const auto& tasks = organizationInfo.taskOrganizations;
   int met = 0;

@@ -7,6 +7,7 @@
 class AudioSource;
 class GameObject;
 class Image;
+class SaveData;
 class Text;
 
 // One organization card of the shop. Every reference but the organization points at the shop's
@@ -64,5 +65,6 @@ class OrganizationInfo : public ComponentOf<OrganizationInfo> {
   std::string OpenedProducts() const;
   void ShowSigned(bool isSigned);
   Standing standing_ = Standing::locked;
+  const SaveData* store_ = nullptr;  // found at the first look, kept: the card looks every frame
   int met_ = -1;  // tasks met when the status line was last written; -1 before it was
 };
