@@ -35,7 +35,7 @@ add_custom_target(web_icons DEPENDS ${icon_files})
 
 # The sprites, painted once here into the file the page reads at start (the page has no thread
 # to paint them on while its canvas opens); made again whenever the art changes.
-add_executable(mistmarket_bake_sprites ${src}/app/web/bake/BakeSprites.cpp)
+add_executable(mistmarket_bake_sprites ${src}/app/bake/BakeSprites.cpp)
 target_link_libraries(mistmarket_bake_sprites PRIVATE art)
 target_link_options(mistmarket_bake_sprites PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)

@@ -44,7 +44,7 @@ class DrawnGame {
       window.width = static_cast<int>(size->x);
       window.height = static_cast<int>(size->y);
     }
-    view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log());
+    view_ = GameView::Open(window, MISTMARKET_FONT, platform_->log(), MISTMARKET_BAKED_SPRITES);
     engine_ = std::make_unique<Engine>(platform_->platform());
     if (view_ && size) view_->FitScreen(*engine_);
     RegisterScenes(*engine_);

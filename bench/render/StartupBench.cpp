@@ -1,17 +1,21 @@
 // The parts of the game's start-up, each on its own and printed beside the floor's whole
-// start-up: painting the sprites, opening the view (window, context, shaders, font and atlas
-// uploads), the product icons and the first frame.
+// start-up: painting the sprites (or reading them baked), opening the view (window, context,
+// shaders, font and atlas uploads), the product icons and the first frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
 #include "art/sprites/GameSprites.h"
+#include "art/sprites/SpriteArtKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteAtlas.h"
@@ -28,12 +32,25 @@ static void BM_StartupPaintSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupPaintSprites)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What the window does in place of painting: the file the build baked, read and unpacked.
+static void BM_StartupReadBakedSprites(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(MISTMARKET_BAKED_SPRITES, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    SpriteAtlas atlas;
+    std::string whyNot;
+    if (!atlas.FromBytes(bytes, SpriteArtKey(), whyNot)) return state.SkipWithError(whyNot.c_str());
+    benchmark::DoNotOptimize(atlas.pixels().data());
+  }
+}
+BENCHMARK(BM_StartupReadBakedSprites)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 static std::unique_ptr<GameView> OpenView(Log& log) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   WindowOptions window;
   window.hidden = true;
   window.vsync = false;
-  return GameView::Open(window, MISTMARKET_FONT, log);
+  return GameView::Open(window, MISTMARKET_FONT, log, MISTMARKET_BAKED_SPRITES);
 }
 
 static void BM_StartupOpenView(benchmark::State& state) {

@@ -38,8 +38,9 @@ class HeldLog final : public Log {
   std::vector<std::pair<LogLevel, std::string>> lines_;
 };
 
-// The sprites are painted and the font is read on threads of their own while the window and its
-// context open, where the build has threads; the page has none, and does each when it is needed.
+// The sprites are read (or painted) and the font is read on threads of their own while the window
+// and its context open, where the build has threads; the page has none, and does each when it is
+// needed.
 template <class F>
 static auto OnAThread(F&& work) {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
@@ -69,10 +70,11 @@ static std::unique_ptr<SpriteAtlas> ReadBakedSprites(const std::filesystem::path
 std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
                                          const std::filesystem::path& font, Log& log,
                                          const std::filesystem::path& bakedSprites) {
-  std::unique_ptr<SpriteAtlas> baked =
-      bakedSprites.empty() ? nullptr : ReadBakedSprites(bakedSprites, log);
-  auto painted = OnAThread([&baked] {
-    if (baked) return std::move(baked);
+  HeldLog spritesLog;
+  auto painted = OnAThread([&spritesLog, bakedSprites] {
+    if (!bakedSprites.empty()) {
+      if (auto baked = ReadBakedSprites(bakedSprites, spritesLog)) return baked;
+    }
     auto atlas = std::make_unique<SpriteAtlas>();
     PaintGameSprites(*atlas);
     return atlas;
@@ -90,6 +92,7 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
   fontLog.WriteTo(log);
   view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
   view->atlas_ = painted.get();
+  spritesLog.WriteTo(log);
   view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_,
                                                     *view->atlas_, ShapeNamed, SmallShapeNamed);
   // The pictures live on in GL; the copies here would only take memory.

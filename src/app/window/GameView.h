@@ -29,9 +29,9 @@ struct IconRequest {
 class GameView {
  public:
   // Null when the window or its context cannot be made (logged). bakedSprites: the sprites
-  // painted when the game was built (the page's, which has no thread to paint them on while
-  // its canvas opens); when that file is missing or painted from other art, a line says so and
-  // they are painted here. Empty: painted here, on a thread of their own where there are threads.
+  // painted when the game was built, read while the window opens (a tenth of painting them);
+  // when that file is missing or painted from other art, a line says so and they are painted
+  // here. Empty: painted here, on a thread of their own where there are threads.
   static std::unique_ptr<GameView> Open(const WindowOptions& options,
                                         const std::filesystem::path& font, Log& log,
                                         const std::filesystem::path& bakedSprites = {});

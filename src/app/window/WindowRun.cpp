@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/DesktopPlatform.h"
 #include "engine/host/HeadlessPlatform.h"
+#include "engine/platform/DesktopFolders.h"
 #include "engine/platform/Log.h"
 #include "render/audio/OpenAlOutput.h"
 #include "scenes/Scenes.h"
@@ -30,6 +31,11 @@ static std::unique_ptr<AudioOutput> ConnectAudio(Platform& platform, Log& log) {
       CreateOpenAlOutput(log, GameSounds(), ClipMaking::kOnThread);
   platform.audio = output.get();
   return output;
+}
+
+// Painted by the build beside the binary (a build product, so --assets does not move it).
+static std::filesystem::path BakedSpritesFile() {
+  return ExecutableFolder() / "baked" / "sprites.atlas";
 }
 
 static Vector2 ScreenOf(const Engine& engine) {
@@ -90,7 +96,8 @@ static int RunScript(const CommandLine& line) {
   WindowOptions window;
   window.vsync = false;  // scene time is the driver's; the wall clock need not hold it back
   if (line.size) window.width = line.size->width, window.height = line.size->height;
-  std::unique_ptr<GameView> view = GameView::Open(window, FontPath(options.assetsDir), startupLog);
+  std::unique_ptr<GameView> view =
+      GameView::Open(window, FontPath(options.assetsDir), startupLog, BakedSpritesFile());
   if (!view) return 1;
   const AdvertOverlay advert(platform.ads());
   view->ShowAdverts(&advert);
@@ -139,8 +146,8 @@ int RunWindow(const CommandLine& line) {
 
   WindowOptions window;
   if (line.size) window.width = line.size->width, window.height = line.size->height;
-  std::unique_ptr<GameView> view =
-      GameView::Open(window, FontPath(platform.platform().folders->assetsPath), log);
+  std::unique_ptr<GameView> view = GameView::Open(
+      window, FontPath(platform.platform().folders->assetsPath), log, BakedSpritesFile());
   if (!view) return 1;
   AdvertOverlay advert(platform.ads());
   view->ShowAdverts(&advert);

@@ -1,4 +1,4 @@
-// Paints the game's sprites once, when the page is built, into the file the page reads at start
+// Paints the game's sprites once, when the game is built, into the file it reads at start
 // in place of painting them (see GameView::Open):
 //   mistmarket_bake_sprites FILE
 #include <cstdio>
