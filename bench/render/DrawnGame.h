@@ -63,7 +63,7 @@ class DrawnGame {
     view_->Present();
   }
   // Waits until the GL has drawn every frame given.
-  void Wait() { benchmark::DoNotOptimize(view_->Read().rgba.data()); }
+  void Wait() { view_->Finish(); }
   void TimeFrames(benchmark::State& state) {
     ::TimeFrames(
         state, [&] { Frame(); }, [&] { Wait(); });

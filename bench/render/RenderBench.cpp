@@ -136,7 +136,7 @@ static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame on screen: window, context, font, sprites, scene, one frame
-// drawn and finished (reading a pixel back waits for the GL).
+// drawn and finished (waiting for the GL, as the floor does).
 // With the sound output as the window run makes it first (OpenAL's null device stands in for a
 // sound card): its clips are made on a thread while the window opens.
 static void BM_StartupToFirstFrame(benchmark::State& state) {
@@ -148,7 +148,7 @@ static void BM_StartupToFirstFrame(benchmark::State& state) {
     DrawnGame game;
     if (!game.ok()) return state.SkipWithError("no window");
     game.Frame();
-    benchmark::DoNotOptimize(game.view().Read().rgba.data());
+    game.Wait();
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

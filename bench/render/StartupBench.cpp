@@ -58,7 +58,7 @@ static void BM_StartupOpenView(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<GameView> view = OpenView(log);
     if (!view) return state.SkipWithError("no window");
-    benchmark::DoNotOptimize(view->Read().rgba.data());
+    view->Finish();
   }
 }
 BENCHMARK(BM_StartupOpenView)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -74,10 +74,10 @@ static void BM_StartupProductIcons(benchmark::State& state) {
     Engine engine(platform.platform());
     RegisterScenes(engine);
     engine.LoadSceneNow("MainScene");
-    view->Read();
+    view->Finish();
     state.ResumeTiming();
     view->AddIcons(ProductIconRequests(*engine.scene()));
-    benchmark::DoNotOptimize(view->Read().rgba.data());
+    view->Finish();
   }
 }
 BENCHMARK(BM_StartupProductIcons)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -99,24 +99,24 @@ static void BM_StartupFirstAndSecondFrame(benchmark::State& state) {
     RegisterScenes(engine);
     engine.LoadSceneNow("MainScene");
     engine.Frame(1.0 / 60);
-    view->Read();
+    view->Finish();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     view->Draw(*engine.scene());
     view->Present();
-    view->Read();
+    view->Finish();
     const auto t1 = std::chrono::steady_clock::now();
     engine.Frame(1.0 / 60);
     view->Draw(*engine.scene());
     view->Present();
-    view->Read();
+    view->Finish();
     const auto t2 = std::chrono::steady_clock::now();
     state.PauseTiming();
     for (int i = 0; i < 4 * 60 + 3; ++i) engine.Frame(1.0 / 60);
     const auto t3 = std::chrono::steady_clock::now();
     view->Draw(*engine.scene());
     view->Present();
-    view->Read();
+    view->Finish();
     pastLoading +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t3).count();
     state.ResumeTiming();

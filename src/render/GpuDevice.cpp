@@ -504,6 +504,10 @@ void GpuDevice::DrawQuads(const StreamHandle& stream, int firstQuad, int quads) 
   ++drawCalls_;
 }
 
+void GpuDevice::Finish() const {
+  glFinish();
+}
+
 void GpuDevice::ReadPixels(int x, int y, int width, int height,
                            std::vector<std::uint8_t>& rgba) const {
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -125,6 +125,8 @@ class GpuDevice {
   void DrawQuads(const StreamHandle& stream, int firstQuad, int quads);
   // Lower-left origin, RGBA rows bottom to top.
   void ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;
+  // Returns once the GL has carried out everything asked of it so far.
+  void Finish() const;
 
   // Draws since the device was made.
   long long drawCalls() const { return drawCalls_; }

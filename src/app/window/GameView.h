@@ -53,6 +53,8 @@ class GameView {
   }
   // What the last Draw left in the back buffer (before Present).
   Picture Read() const;
+  // Waits until the GL has drawn every frame given (a swap returns before a software GL has).
+  void Finish() const { device_->Finish(); }
   // Draws the scene again and writes it; an error text on failure.
   std::optional<std::string> Screenshot(const Scene& scene, const std::filesystem::path& file);
 
