@@ -72,14 +72,16 @@ bool Font::Load(const std::filesystem::path& file, Log& log) {
   descent_ = static_cast<float>(descent) * scale;
   lineGap_ = static_cast<float>(gap) * scale;
 
-  atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+  atlas_.assign(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight, 0);
   glyphs_.assign(kTableSize, Glyph{});
   stbtt_pack_context pack;
-  stbtt_PackBegin(&pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
+  stbtt_PackBegin(&pack, atlas_.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr);
+  bool allFit = true;
   for (const CodeRange& range : kRanges) {
     std::vector<stbtt_packedchar> chars(range.count);
-    stbtt_PackFontRange(&pack, data.data(), 0, kBakedSize, static_cast<int>(range.first),
-                        static_cast<int>(range.count), chars.data());
+    allFit = stbtt_PackFontRange(&pack, data.data(), 0, kBakedSize, static_cast<int>(range.first),
+                                 static_cast<int>(range.count), chars.data()) != 0 &&
+             allFit;
     for (std::uint32_t k = 0; k < range.count; ++k) {
       const stbtt_packedchar& c = chars[k];
       // A code point the font has no glyph for comes back as the font's missing-glyph box.
@@ -89,13 +91,20 @@ bool Font::Load(const std::filesystem::path& file, Log& log) {
     }
   }
   stbtt_PackEnd(&pack);
+  if (!allFit) log.Warning("render: some letters of " + file.string() + " do not fit its atlas");
   loaded_ = true;
   return true;
+}
+
+void Font::MakeMipLevels() {
+  if (loaded_) mipLevels_ = MakeMipChain(atlas_.data(), kAtlasWidth, kAtlasHeight, 1);
 }
 
 void Font::ReleaseAtlas() {
   atlas_.clear();
   atlas_.shrink_to_fit();
+  mipLevels_.clear();
+  mipLevels_.shrink_to_fit();
 }
 
 const Font::Glyph* Font::GlyphOf(std::uint32_t codepoint) const {
@@ -154,7 +163,8 @@ void Font::LayOut(std::string_view text, float size, const Rect& box, TextAnchor
   const float blockHeight = lineHeight * static_cast<float>(lines_.size()) - lineGap_ * scale;
   const Vector2 anchor = AnchorFraction(alignment);
   const float top = box.y + box.height - (box.height - blockHeight) * (1 - anchor.y);
-  const float inv = 1.0f / static_cast<float>(kAtlasSize);
+  const float invWidth = 1.0f / static_cast<float>(kAtlasWidth);
+  const float invHeight = 1.0f / static_cast<float>(kAtlasHeight);
   for (std::size_t n = 0; n < lines_.size(); ++n) {
     const Line& line = lines_[n];
     const float baseline = top - ascent_ * scale - lineHeight * static_cast<float>(n);
@@ -164,8 +174,8 @@ void Font::LayOut(std::string_view text, float size, const Rect& box, TextAnchor
       const Glyph* g = GlyphOf(cp);
       if (g && g->x1 > g->x0) {
         out.push_back({pen + g->xoff * scale, baseline - g->yoff2 * scale, pen + g->xoff2 * scale,
-                       baseline - g->yoff * scale, g->x0 * inv, g->y1 * inv, g->x1 * inv,
-                       g->y0 * inv});
+                       baseline - g->yoff * scale, g->x0 * invWidth, g->y1 * invHeight,
+                       g->x1 * invWidth, g->y0 * invHeight});
       }
       pen += Advance(cp) * scale;
     }

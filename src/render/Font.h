@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/UiTypes.h"
+#include "render/MipLevels.h"
 
 class Log;
 
@@ -12,13 +13,18 @@ class Log;
 // letters, Cyrillic with the Ukrainian ones, common punctuation), and the layout of labels in it.
 class Font {
  public:
-  static constexpr int kAtlasSize = 2048;
+  // Room for the letters above at kBakedSize with space to spare (they fill under half of it).
+  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
   static constexpr float kBakedSize = 64;  // pixels; other sizes scale it
 
   // False (and a log line) when the file cannot be read or is not a font.
   bool Load(const std::filesystem::path& file, Log& log);
   bool loaded() const { return loaded_; }
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  // The atlas's smaller levels, made ahead (on the thread that loads the font) for a GL whose
+  // levels are made on the CPU; empty until then.
+  void MakeMipLevels();
+  const MipChain& mipLevels() const { return mipLevels_; }
   // Once the atlas is uploaded its pixels are not needed here; layout goes on without them.
   void ReleaseAtlas();
 
@@ -50,6 +56,7 @@ class Font {
   float Advance(std::uint32_t codepoint) const;
 
   std::vector<std::uint8_t> atlas_;
+  MipChain mipLevels_;
   std::vector<Glyph> glyphs_;  // indexed by code point below kTableSize
   std::vector<Line> lines_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;

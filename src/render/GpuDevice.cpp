@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "render/MipLevels.h"
 
 GpuDevice::GpuDevice(Log& log, bool desktopGl) : log_(log), desktopGl_(desktopGl) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -137,7 +136,7 @@ StreamHandle GpuDevice::MakeQuadStream(int quads) {
 // atlas's; on them it is made here, as they make it, where the sides halve evenly down to 1.
 // Elsewhere (a GPU, the browser) the GL's own is fast and keeps that GL's own look.
 static void MakeMipLevels(int width, int height, int channels, const std::uint8_t* pixels,
-                          bool here) {
+                          bool here, const MipChain* made) {
   const auto powerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
   if (!here || !pixels || !powerOfTwo(width) || !powerOfTwo(height)) {
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -145,17 +144,21 @@ static void MakeMipLevels(int width, int height, int channels, const std::uint8_
   }
   const GLenum format = channels == 1 ? GL_R8 : GL_RGBA8;
   const GLenum layout = channels == 1 ? GL_RED : GL_RGBA;
-  std::vector<std::uint8_t> level;
-  for (int i = 1; width > 1 || height > 1; ++i) {
-    level = HalveMipLevel(i == 1 ? pixels : level.data(), width, height, channels);
+  MipChain madeHere;
+  if (!made || made->empty()) {
+    madeHere = MakeMipChain(pixels, width, height, channels);
+    made = &madeHere;
+  }
+  for (std::size_t i = 0; i < made->size(); ++i) {
     width = std::max(width / 2, 1), height = std::max(height / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(format), width, height, 0, layout,
-                 GL_UNSIGNED_BYTE, level.data());
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), static_cast<GLint>(format), width,
+                 height, 0, layout, GL_UNSIGNED_BYTE, (*made)[i].data());
   }
 }
 
 TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
-                                     const std::uint8_t* pixels, bool mipmapped) {
+                                     const std::uint8_t* pixels, bool mipmapped,
+                                     const MipChain* madeLevels) {
   TextureHandle t{0, width, height};
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
@@ -163,7 +166,7 @@ TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
   const GLenum layout = channels == 1 ? GL_RED : GL_RGBA;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, layout,
                GL_UNSIGNED_BYTE, pixels);
-  if (mipmapped) MakeMipLevels(width, height, channels, pixels, softwareMipmaps_);
+  if (mipmapped) MakeMipLevels(width, height, channels, pixels, softwareMipmaps_, madeLevels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

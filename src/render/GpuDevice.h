@@ -5,6 +5,7 @@
 
 #include "engine/graphics/MeshShapes.h"
 #include "engine/math/Math.h"
+#include "render/MipLevels.h"
 
 class Log;
 
@@ -73,9 +74,11 @@ class GpuDevice {
                       const std::vector<std::uint32_t>& indices);
   StreamHandle MakeQuadStream(int quads);
   // channels: 1 (alpha only, as for glyphs) or 4 (RGBA).
-  // mipmapped: for pictures drawn much smaller than they were made (glyphs).
+  // mipmapped: for pictures drawn much smaller than they were made (glyphs). madeLevels: its
+  // levels made beforehand (MakeMipChain, on a thread), used where this device makes them on
+  // the CPU; empty or null: made here as needed.
   TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
-                            bool mipmapped = false);
+                            bool mipmapped = false, const MipChain* madeLevels = nullptr);
   DepthTargetHandle MakeDepthTarget(int size);
   // smooth: sampled with filtering (stretched); else texel by texel (laid over at its own size).
   ColorTargetHandle MakeColorTarget(int width, int height, int samples, bool smooth = true);

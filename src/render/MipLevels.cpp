@@ -28,3 +28,13 @@ std::vector<std::uint8_t> HalveMipLevel(const std::uint8_t* pixels, int width, i
   }
   return out;
 }
+
+MipChain MakeMipChain(const std::uint8_t* pixels, int width, int height, int channels) {
+  MipChain chain;
+  while (width > 1 || height > 1) {
+    chain.push_back(
+        HalveMipLevel(chain.empty() ? pixels : chain.back().data(), width, height, channels));
+    width = std::max(width / 2, 1), height = std::max(height / 2, 1);
+  }
+  return chain;
+}

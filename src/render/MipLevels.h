@@ -10,3 +10,7 @@
 // or 1.
 std::vector<std::uint8_t> HalveMipLevel(const std::uint8_t* pixels, int width, int height,
                                         int channels);
+
+// Every level below a picture whose sides are powers of two, down to 1x1, halved as above.
+using MipChain = std::vector<std::vector<std::uint8_t>>;
+MipChain MakeMipChain(const std::uint8_t* pixels, int width, int height, int channels);

@@ -48,10 +48,6 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
 
   spriteTexture_ =
       device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas_.pixels().data());
-  if (font_.loaded()) {
-    glyphTexture_ =
-        device_.MakeTexture(Font::kAtlasSize, Font::kAtlasSize, 1, font_.atlas().data(), true);
-  }
   stream_ = device_.MakeQuadStream(kMaxQuads);
   const MeshData box = BoxShape();
   placeholderMesh_ = device_.MakeMesh(box.vertices, box.indices);
@@ -66,6 +62,12 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   batches_.reserve(256);
   glyphs_.reserve(1024);
   canvases_.reserve(8);
+}
+
+void SceneRenderer::UploadGlyphs() {
+  if (!font_.loaded() || glyphTexture_.id) return;
+  glyphTexture_ = device_.MakeTexture(Font::kAtlasWidth, Font::kAtlasHeight, 1,
+                                      font_.atlas().data(), true, &font_.mipLevels());
 }
 
 SceneRenderer::~SceneRenderer() {

@@ -55,15 +55,18 @@ struct FrameStats {
 // (Overlay.cpp); the shaders are in RenderShaders.cpp.
 class SceneRenderer {
  public:
-  // The font and the atlas are uploaded once; both must outlive the renderer's first frame. A
-  // MeshRenderer's mesh is made from what meshes gives for its name, the first time it is drawn;
-  // where it stands small in the 3D view, from what smallMeshes gives, if anything (the same
-  // shape with fewer facets).
+  // The atlas is uploaded here, once; it must outlive the renderer's first frame. The font may
+  // still be loading on another thread: it is first read by UploadGlyphs, which comes before the
+  // first frame; it must outlive the renderer. A MeshRenderer's mesh is made from what meshes gives
+  // for its name, the first time it is drawn; where it stands small in the 3D view, from what
+  // smallMeshes gives, if anything (the same shape with fewer facets).
   SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
                 MeshLookup meshes, MeshLookup smallMeshes = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
+  // Uploads the font's glyphs once it has loaded (a font that did not load leaves texts undrawn).
+  void UploadGlyphs();
 
   // viewport: the letterboxed part of the framebuffer that shows the engine's screen.
   void Draw(const Scene& scene, int framebufferWidth, int framebufferHeight, ScissorRect viewport);

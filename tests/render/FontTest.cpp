@@ -36,6 +36,14 @@ TEST_F(FontTest, EveryLetterOfEveryLanguageTableHasAGlyph) {
   EXPECT_EQ(tables, 10);
 }
 
+// Letters that do not fit the atlas would still count as present, drawn as nothing.
+TEST(FontAtlasTest, EveryLetterFitsTheAtlas) {
+  Font font;
+  MemoryLog log;
+  ASSERT_TRUE(font.Load(MISTMARKET_FONT, log));
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
 TEST_F(FontTest, BrokenUtf8BecomesReplacementCharactersAndMovesOn) {
   struct Case {
     std::string text;

@@ -41,13 +41,15 @@ class HeldLog final : public Log {
 // The sprites are read (or painted) and the font is read on threads of their own while the window
 // and its context open, where the build has threads; the page has none, and does each when it is
 // needed.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+static constexpr bool kStartupThreads = true;
+#else
+static constexpr bool kStartupThreads = false;
+#endif
 template <class F>
 static auto OnAThread(F&& work) {
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-  return std::async(std::launch::async, std::forward<F>(work));
-#else
-  return std::async(std::launch::deferred, std::forward<F>(work));
-#endif
+  return std::async(kStartupThreads ? std::launch::async : std::launch::deferred,
+                    std::forward<F>(work));
 }
 
 // The sprites as baked into the file, else null with a line saying why.
@@ -79,22 +81,25 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
     PaintGameSprites(*atlas);
     return atlas;
   });
-  HeldLog fontLog;
-  auto read = OnAThread([&fontLog, font] {
-    auto loaded = std::make_unique<Font>();
-    loaded->Load(font, fontLog);
-    return loaded;
-  });
+  // Nothing here touches the font until the thread that loads it is done.
   std::unique_ptr<GameView> view(new GameView());
+  view->font_ = std::make_unique<Font>();
+  HeldLog fontLog;
+  auto read = OnAThread([&fontLog, font, &loading = *view->font_] {
+    loading.Load(font, fontLog);
+    // Wasted where the GL makes its own levels, but only on a thread that would be waiting.
+    if (kStartupThreads) loading.MakeMipLevels();
+  });
   view->window_ = Window::Open(options, log);
   if (!view->window_) return nullptr;
-  view->font_ = read.get();
-  fontLog.WriteTo(log);
   view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
   view->atlas_ = painted.get();
   spritesLog.WriteTo(log);
   view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_,
                                                     *view->atlas_, ShapeNamed, SmallShapeNamed);
+  read.get();
+  fontLog.WriteTo(log);
+  view->renderer_->UploadGlyphs();
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();
