@@ -14,12 +14,16 @@ static void BM_FloorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// As the game's start-up is timed: closing is not.
 static void BM_FloorStartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<Floor> floor = Floor::Open();
     if (!floor) return state.SkipWithError("no window");
     floor->Frame();
     floor->Finish();
+    state.PauseTiming();
+    floor.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_FloorStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -138,17 +138,22 @@ BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
 // From nothing to the first frame on screen: window, context, font, sprites, scene, one frame
 // drawn and finished (waiting for the GL, as the floor does).
 // With the sound output as the window run makes it first (OpenAL's null device stands in for a
-// sound card): its clips are made on a thread while the window opens.
+// sound card): its clips are made on a thread while the window opens. Closing it all again is
+// not timed (that waits for the clips' thread, which a start does not).
 static void BM_StartupToFirstFrame(benchmark::State& state) {
   ::setenv("ALSOFT_DRIVERS", "null", 0);
+  MemoryLog log;
   for (auto _ : state) {
-    MemoryLog log;
-    const std::unique_ptr<AudioOutput> audio =
+    std::unique_ptr<AudioOutput> audio =
         CreateOpenAlOutput(log, GameSounds(), ClipMaking::kOnThread);
-    DrawnGame game;
-    if (!game.ok()) return state.SkipWithError("no window");
-    game.Frame();
-    game.Wait();
+    auto game = std::make_unique<DrawnGame>();
+    if (!game->ok()) return state.SkipWithError("no window");
+    game->Frame();
+    game->Wait();
+    state.PauseTiming();
+    game.reset();
+    audio.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
