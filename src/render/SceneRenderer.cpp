@@ -13,14 +13,8 @@
 #include "render/RenderPasses.h"
 #include "render/RenderShaders.h"
 
-SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
-                             MeshLookup meshes, MeshLookup smallMeshes)
-    : device_(device),
-      log_(log),
-      font_(font),
-      atlas_(atlas),
-      meshLookup_(meshes),
-      smallMeshLookup_(smallMeshes) {
+SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, MeshLookup meshes, MeshLookup smallMeshes)
+    : device_(device), log_(log), meshLookup_(meshes), smallMeshLookup_(smallMeshes) {
   lit_ = device_.MakeShader(kLitVertex, kLitFragment);
   litUniforms_ = {device_.UniformLocation(lit_, "uModel"),
                   device_.UniformLocation(lit_, "uViewProjection"),
@@ -46,8 +40,6 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   device_.SetUniform(device_.UniformLocation(quadShader_, "uSprites"), 0);
   device_.SetUniform(device_.UniformLocation(quadShader_, "uGlyphs"), 1);
 
-  spriteTexture_ =
-      device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas_.pixels().data());
   stream_ = device_.MakeQuadStream(kMaxQuads);
   const MeshData box = BoxShape();
   placeholderMesh_ = device_.MakeMesh(box.vertices, box.indices);
@@ -64,10 +56,17 @@ SceneRenderer::SceneRenderer(GpuDevice& device, Log& log, Font& font, const Spri
   canvases_.reserve(8);
 }
 
-void SceneRenderer::UploadGlyphs() {
-  if (!font_.loaded() || glyphTexture_.id) return;
-  glyphTexture_ = device_.MakeTexture(Font::kAtlasWidth, Font::kAtlasHeight, 1,
-                                      font_.atlas().data(), true, &font_.mipLevels());
+void SceneRenderer::UsePictures(Font& font, const SpriteAtlas& atlas) {
+  font_ = &font;
+  atlas_ = &atlas;
+  device_.Destroy(spriteTexture_);
+  device_.Destroy(glyphTexture_);
+  spriteTexture_ =
+      device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas.pixels().data());
+  if (font.loaded()) {
+    glyphTexture_ = device_.MakeTexture(Font::kAtlasWidth, Font::kAtlasHeight, 1,
+                                        font.atlas().data(), true, &font.mipLevels());
+  }
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -106,14 +105,14 @@ const MeshHandle& SceneRenderer::MeshFor(const std::string& name, bool& known) {
 }
 
 const SpriteAtlas::Region& SceneRenderer::SpriteFor(std::string_view name) {
-  if (name.empty()) return atlas_.white();
-  if (const SpriteAtlas::Region* r = atlas_.Find(name)) return *r;
+  if (name.empty()) return atlas_->white();
+  if (const SpriteAtlas::Region* r = atlas_->Find(name)) return *r;
   // The lookup allocates only the first time a name is missed.
   if (reported_.find(name) == reported_.end()) {
     reported_.emplace(name);
     log_.Warning("render: no sprite named \"" + std::string(name) + "\"; a placeholder is drawn");
   }
-  return atlas_.placeholder();
+  return atlas_->placeholder();
 }
 
 // Layouts of texts that have not been drawn for a while (closed panels, removed cards) go, now

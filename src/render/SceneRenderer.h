@@ -55,18 +55,17 @@ struct FrameStats {
 // (Overlay.cpp); the shaders are in RenderShaders.cpp.
 class SceneRenderer {
  public:
-  // The atlas is uploaded here, once; it must outlive the renderer's first frame. The font may
-  // still be loading on another thread: it is first read by UploadGlyphs, which comes before the
-  // first frame; it must outlive the renderer. A MeshRenderer's mesh is made from what meshes gives
-  // for its name, the first time it is drawn; where it stands small in the 3D view, from what
-  // smallMeshes gives, if anything (the same shape with fewer facets).
-  SceneRenderer(GpuDevice& device, Log& log, Font& font, const SpriteAtlas& atlas,
-                MeshLookup meshes, MeshLookup smallMeshes = nullptr);
+  // Compiles the programs. A MeshRenderer's mesh is made from what meshes gives for its name, the
+  // first time it is drawn; where it stands small in the 3D view, from what smallMeshes gives, if
+  // anything (the same shape with fewer facets).
+  SceneRenderer(GpuDevice& device, Log& log, MeshLookup meshes, MeshLookup smallMeshes = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
-  // Uploads the font's glyphs once it has loaded (a font that did not load leaves texts undrawn).
-  void UploadGlyphs();
+  // Uploads the atlas's sprites and the font's glyphs (a font that did not load leaves texts
+  // undrawn), once, before the first frame; both must outlive the renderer. Until then they may
+  // be in the making on other threads while the programs compile.
+  void UsePictures(Font& font, const SpriteAtlas& atlas);
 
   // viewport: the letterboxed part of the framebuffer that shows the engine's screen.
   void Draw(const Scene& scene, int framebufferWidth, int framebufferHeight, ScissorRect viewport);
@@ -167,8 +166,8 @@ class SceneRenderer {
 
   GpuDevice& device_;
   Log& log_;
-  Font& font_;
-  const SpriteAtlas& atlas_;
+  Font* font_ = nullptr;
+  const SpriteAtlas* atlas_ = nullptr;
   MeshLookup meshLookup_;
   MeshLookup smallMeshLookup_;
   // Pixels of the 3D view a unit spans at a depth of one (perspective) or anywhere (not); none

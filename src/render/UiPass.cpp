@@ -72,12 +72,12 @@ void SceneRenderer::AddText(const Rect& screen, std::string_view text, float pix
       kept.alignment = alignment;
       kept.laidOut = true;
       kept.glyphs.clear();
-      font_.LayOut(text, pixelSize, screen, alignment, kept.glyphs);
+      font_->LayOut(text, pixelSize, screen, alignment, kept.glyphs);
     }
     glyphs = &kept.glyphs;
   } else {
     glyphs_.clear();
-    font_.LayOut(text, pixelSize, screen, alignment, glyphs_);
+    font_->LayOut(text, pixelSize, screen, alignment, glyphs_);
   }
   for (const Font::PlacedGlyph& g : *glyphs) {
     AddQuad({g.x0, g.y0, 0}, {g.x1, g.y0, 0}, {g.x1, g.y1, 0}, {g.x0, g.y1, 0},

@@ -93,13 +93,14 @@ std::unique_ptr<GameView> GameView::Open(const WindowOptions& options,
   view->window_ = Window::Open(options, log);
   if (!view->window_) return nullptr;
   view->device_ = std::make_unique<GpuDevice>(log, view->window_->desktopGl());
+  // The programs compile while the sprites and the font are still being made.
+  view->renderer_ =
+      std::make_unique<SceneRenderer>(*view->device_, log, ShapeNamed, SmallShapeNamed);
   view->atlas_ = painted.get();
   spritesLog.WriteTo(log);
-  view->renderer_ = std::make_unique<SceneRenderer>(*view->device_, log, *view->font_,
-                                                    *view->atlas_, ShapeNamed, SmallShapeNamed);
   read.get();
   fontLog.WriteTo(log);
-  view->renderer_->UploadGlyphs();
+  view->renderer_->UsePictures(*view->font_, *view->atlas_);
   // The pictures live on in GL; the copies here would only take memory.
   view->atlas_->ReleasePixels();
   view->font_->ReleaseAtlas();
