@@ -175,6 +175,12 @@ TextureHandle GpuDevice::MakeTexture(int width, int height, int channels,
   return t;
 }
 
+void GpuDevice::WriteRows(const TextureHandle& texture, int rows, const std::uint8_t* rgba) {
+  if (rows <= 0) return;
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 DepthTargetHandle GpuDevice::MakeDepthTarget(int size) {
   DepthTargetHandle d;
   d.depth = {0, size, size};

@@ -79,6 +79,8 @@ class GpuDevice {
   // the CPU; empty or null: made here as needed.
   TextureHandle MakeTexture(int width, int height, int channels, const std::uint8_t* pixels,
                             bool mipmapped = false, const MipChain* madeLevels = nullptr);
+  // Writes the first rows of an RGBA texture (rows packed); the rest keep what they had.
+  void WriteRows(const TextureHandle& texture, int rows, const std::uint8_t* rgba);
   DepthTargetHandle MakeDepthTarget(int size);
   // smooth: sampled with filtering (stretched); else texel by texel (laid over at its own size).
   ColorTargetHandle MakeColorTarget(int width, int height, int samples, bool smooth = true);

@@ -21,6 +21,13 @@ void SceneRenderer::CollectModel(const GameObject& o, const Matrix4& rootInverse
 }
 
 void SceneRenderer::RenderIcon(const GameObject& model, const SpriteAtlas::Region& region) {
+  // The GL leaves a texture's unwritten rows undefined: cleared once, so that icons' padding is.
+  if (spriteRowsDefined_ < SpriteAtlas::kSize) {
+    device_.BeginTexturePass(spriteTexture_, {0, spriteRowsDefined_, SpriteAtlas::kSize,
+                                              SpriteAtlas::kSize - spriteRowsDefined_, true});
+    device_.EndTexturePass();
+    spriteRowsDefined_ = SpriteAtlas::kSize;
+  }
   uiMeshes_.clear();
   CollectModel(model, glm::inverse(model.transform().localToWorldMatrix()));
   if (uiMeshes_.empty()) return;

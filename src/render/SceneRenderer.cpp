@@ -61,8 +61,10 @@ void SceneRenderer::UsePictures(Font& font, const SpriteAtlas& atlas) {
   atlas_ = &atlas;
   device_.Destroy(spriteTexture_);
   device_.Destroy(glyphTexture_);
-  spriteTexture_ =
-      device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, atlas.pixels().data());
+  // Only the painted rows are sent; icons are drawn below them later (RenderIcon).
+  spriteTexture_ = device_.MakeTexture(SpriteAtlas::kSize, SpriteAtlas::kSize, 4, nullptr);
+  device_.WriteRows(spriteTexture_, atlas.rows(), atlas.pixels().data());
+  spriteRowsDefined_ = atlas.rows();
   if (font.loaded()) {
     glyphTexture_ = device_.MakeTexture(Font::kAtlasWidth, Font::kAtlasHeight, 1,
                                         font.atlas().data(), true, &font.mipLevels());

@@ -223,6 +223,7 @@ class SceneRenderer {
   ShaderHandle quadShader_;
   int quadTransform_ = -1;
   TextureHandle spriteTexture_, glyphTexture_;
+  int spriteRowsDefined_ = 0;  // the sprite texture's rows above this hold what was written
   StreamHandle stream_;
 
   void CollectModel(const GameObject& object, const Matrix4& rootInverse);

@@ -5,7 +5,7 @@
 
 static constexpr int kPadding = 2;  // between sprites, so that filtering never bleeds
 
-SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
+SpriteAtlas::SpriteAtlas() {
   SpriteImage white(8, 8);
   white.Fill({1, 1, 1, 1});
   Place(white, 0, white_);
@@ -26,10 +26,11 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4
 void SpriteAtlas::ReleasePixels() {
   pixels_.clear();
   pixels_.shrink_to_fit();
+  released_ = true;
 }
 
 bool SpriteAtlas::Place(const SpriteImage& image, float border, Region& region) {
-  if (pixels_.empty()) return false;
+  if (released_) return false;
   return PlaceBox(image.width(), image.height(), border, &image, region);
 }
 
@@ -41,6 +42,10 @@ bool SpriteAtlas::Reserve(std::string name, int width, int height) {
   return true;
 }
 
+int SpriteAtlas::RowsHeld(int shelfY, int shelfHeight) {
+  return std::min(kSize, shelfY + shelfHeight + kPadding);
+}
+
 bool SpriteAtlas::PlaceBox(int w, int h, float border, const SpriteImage* image, Region& region) {
   if (shelfX_ + w + kPadding > kSize) {
     shelfY_ += shelfHeight_ + kPadding;
@@ -49,6 +54,11 @@ bool SpriteAtlas::PlaceBox(int w, int h, float border, const SpriteImage* image,
   }
   if (w + kPadding > kSize || shelfY_ + h + kPadding > kSize) return false;
   const int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
+  if (image) {
+    // Rows below the lowest sprite are never sampled: they are neither kept nor uploaded.
+    const std::size_t held = static_cast<std::size_t>(RowsHeld(shelfY_, std::max(shelfHeight_, h)));
+    if (pixels_.size() < held * kSize * 4) pixels_.resize(held * kSize * 4, 0);
+  }
   for (int row = 0; image && row < h; ++row) {
     std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * kSize + x) * 4],
                 &image->pixels()[static_cast<std::size_t>(row) * w * 4],

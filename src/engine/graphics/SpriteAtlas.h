@@ -34,7 +34,12 @@ class SpriteAtlas {
   const Region* Find(std::string_view name) const;
   const Region& white() const { return white_; }
   const Region& placeholder() const { return placeholder_; }
+  // The rows down to the lowest sprite painted (kSize pixels each); the rest of the square is
+  // clear, and kept nowhere.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  int rows() const {
+    return static_cast<int>(pixels_.size() / (static_cast<std::size_t>(kSize) * 4));
+  }
   // Once the picture is uploaded its pixels are not needed here; only Reserve works after.
   void ReleasePixels();
 
@@ -49,9 +54,12 @@ class SpriteAtlas {
   bool Place(const SpriteImage& image, float border, Region& region);
   // The next free box of that size; its pixels copied from image when there is one.
   bool PlaceBox(int width, int height, float border, const SpriteImage* image, Region& region);
+  // The rows a shelf at shelfY that far down needs, its padding below included.
+  static int RowsHeld(int shelfY, int shelfHeight);
 
   std::vector<std::uint8_t> pixels_;
   std::map<std::string, Region, std::less<>> regions_;
   Region white_, placeholder_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  bool released_ = false;
 };

@@ -114,11 +114,6 @@ static bool GetPixels(AtlasReader& r, std::uint8_t* out, std::size_t count) {
   return true;
 }
 
-// The rows that hold anything: those of the shelves placed so far.
-static int RowsUsed(int shelfY, int shelfHeight) {
-  return std::min(SpriteAtlas::kSize, shelfY + shelfHeight + 2);
-}
-
 std::vector<std::uint8_t> SpriteAtlas::ToBytes(std::string_view key) const {
   std::vector<std::uint8_t> out;
   AtlasWriter w(out);
@@ -132,7 +127,7 @@ std::vector<std::uint8_t> SpriteAtlas::ToBytes(std::string_view key) const {
     w.Put(std::string_view(name));
     PutRegion(w, region);
   }
-  const int rows = pixels_.empty() ? 0 : RowsUsed(shelfY_, shelfHeight_);
+  const int rows = this->rows();
   w.Put(rows);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(rows) * kSize);
   if (!words.empty()) std::memcpy(words.data(), pixels_.data(), words.size() * 4);
@@ -179,11 +174,11 @@ bool SpriteAtlas::FromBytes(const std::vector<std::uint8_t>& bytes, std::string_
     return false;
   }
   AtlasReader again = pixelsAt;
-  pixels_.resize(static_cast<std::size_t>(kSize) * kSize * 4);
+  pixels_.resize(pixelCount * 4);
   GetPixels(again, pixels_.data(), pixelCount);
-  std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(pixelCount * 4), pixels_.end(), 0);
   regions_ = std::move(regions);
   white_ = white, placeholder_ = placeholder;
   shelfX_ = shelfX, shelfY_ = shelfY, shelfHeight_ = shelfHeight;
+  released_ = false;
   return true;
 }
