@@ -44,7 +44,7 @@ static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The inspected product turns under a finger that sweeps back and forth.
+// The inspected product turns under a finger that sweeps up and down.
 static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -55,13 +55,14 @@ static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state)
   if (!slot || slot->childCount() == 0) return state.SkipWithError("no product on the first slot");
   game.Tap(slot->GetChild(0)->Find("Select")->gameObject());
   for (int i = 0; i < 60; ++i) game.Frame();
-  game.engine().input().Press({540, 900});
+  // On the copy (whose box spans about 240 to 617 up the screen); an upright drag turns it.
+  game.engine().input().Press({540, 430});
   game.Frame();
   int step = 0;
   TimeFrames(
       state,
       [&] {
-        game.engine().input().Move({540.0f + static_cast<float>((step++ % 60) - 30) * 6, 900});
+        game.engine().input().Move({540, 430.0f + static_cast<float>((step++ % 60) - 30) * 2});
         game.Frame();
       },
       [&] { game.Wait(); });
