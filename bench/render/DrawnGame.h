@@ -96,6 +96,7 @@ inline void ReportFrame(benchmark::State& state, DrawnGame& game) {
   state.counters["meshes"] = game.view().renderer().stats().meshes;
   state.counters["quads"] = game.view().renderer().stats().quads;
   state.counters["world_kept"] = game.view().renderer().stats().worldKept;
+  state.counters["frame_kept"] = game.view().renderer().stats().frameKept;
   state.counters["shadow_texels"] = game.view().renderer().stats().shadowMapTexels;
   state.counters["resident_MB"] = ResidentMegabytes();
 }

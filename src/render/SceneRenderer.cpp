@@ -83,6 +83,7 @@ SceneRenderer::~SceneRenderer() {
   device_.Destroy(shadowMap_);
   device_.Destroy(worldTarget_);
   device_.Destroy(keptWorld_);
+  device_.Destroy(keptFrame_);
   device_.Destroy(quadShader_);
 }
 
@@ -218,8 +219,18 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
                                   viewport, worldQuads);
   }
+  const bool frameAsBefore = FrameAsBefore(worldAsBefore, camera != nullptr, covered,
+                                           framebufferWidth, framebufferHeight, viewport);
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox);
+  if (frameAsBefore && framePictureKept_ &&
+      device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true})) {
+    stats_.frameKept = 1;
+    stats_.worldKept = camera && !covered ? 1 : 0;
+    stats_.quads = static_cast<int>(quads_.size() / 4);
+    stats_.meshes += static_cast<int>(uiMeshes_.size());
+    return;
+  }
 
   // The quad that lays a world drawn at a scale of its own, or the kept picture of the window's
   // world, over the viewport (rows of a colour target run up, as the screen's do).
@@ -265,6 +276,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(QuadLayer::Ui, ui);
+  if (frameAsBefore) framePictureKept_ = KeepFramePicture(framebufferWidth, framebufferHeight);
   stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
   stats_.quads = static_cast<int>(quads_.size() / 4);
   stats_.meshes += static_cast<int>(uiMeshes_.size());

@@ -41,6 +41,7 @@ struct FrameStats {
   int worldKept = 0;        // 1 when the world's picture was the last frame's, laid over again
   int worldCovered = 0;     // 1 when an opaque interface image hid the whole world: not drawn
   int smallMeshes = 0;      // meshes drawn with the fewer facets of their small shape
+  int frameKept = 0;        // 1 when the whole picture was the last frame's, copied back
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -140,6 +141,10 @@ class SceneRenderer {
   bool WorldAsBefore(const Matrix4& viewProjection, const Camera& camera, int framebufferWidth,
                      int framebufferHeight, ScissorRect viewport, std::size_t worldQuads);
   bool KeepWorldPicture(int framebufferWidth, int framebufferHeight, ScissorRect viewport);
+  // The whole picture kept while neither the world nor the UI changes (KeptFrame.cpp).
+  bool FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covered, int framebufferWidth,
+                     int framebufferHeight, ScissorRect viewport);
+  bool KeepFramePicture(int framebufferWidth, int framebufferHeight);
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
@@ -206,6 +211,22 @@ class SceneRenderer {
   bool worldPictureKept_ = false;
   bool worldCovered_ = false;  // this frame's UI holds an opaque image over the whole screen
   ColorTargetHandle keptWorld_;
+  // What the last frame's whole picture was drawn from, over its world; kept in keptFrame_.
+  struct FrameRecord {
+    Matrix4 shift{1};
+    ScissorRect viewport;
+    int framebufferWidth = 0, framebufferHeight = 0;
+    bool hasWorld = false, covered = false;
+    Vector4 letterbox{0};
+    long long texturePasses = -1;
+    friend bool operator==(const FrameRecord&, const FrameRecord&) = default;
+  };
+  FrameRecord frameRecord_;
+  std::vector<QuadVertex> frameQuads_;
+  std::vector<QuadBatch> frameBatches_;
+  std::vector<MeshDraw> frameMeshes_;
+  bool framePictureKept_ = false;
+  ColorTargetHandle keptFrame_;
   int worldTargetSamples_ = 0;
   int worldQuad_ = -1;  // the quad that lays the scaled world over the viewport
   Matrix4 lightViewProjection_{1};

@@ -157,6 +157,48 @@ TEST_F(RenderFixture, AnUnchangedWorldIsLaidOverFromItsKeptPicture) {
   }
 }
 
+// A screen on which nothing changes (the open shop over a still room) is copied back whole from
+// its kept picture: the same pixels as drawing it. A changed text, the shake or a change in the
+// world behind draws it again.
+TEST_F(RenderFixture, AnUnchangedScreenIsCopiedBackWholeUntilAnythingOnItChanges) {
+  Start("stocked");
+  PastLoading();
+  Tap("ShopMenu");
+  Frames(60);
+  const Picture drawn = Shot("kept_frame_drawn");
+  Shot("kept_frame_again");
+  const Picture kept = Shot("kept_frame_kept");
+  EXPECT_EQ(view_->renderer().stats().frameKept, 1);
+  EXPECT_TRUE(SamePixels(drawn, kept));
+
+  Text* money = ObjectAt("Canvas/Display/MoneyFrame/MoneyText")->GetComponent<Text>();
+  ASSERT_TRUE(money);
+  const std::string shown = money->text;
+  ASSERT_FALSE(shown.empty());
+  // As many letters: the same number of quads, only what they show differs.
+  money->text = (shown[0] == '8' ? "7" : "8") + shown.substr(1);
+  EXPECT_FALSE(SamePixels(drawn, Shot("kept_frame_text")));
+  EXPECT_EQ(view_->renderer().stats().frameKept, 0);
+  money->text = shown;
+
+  view_->renderer().viewOffset = {0, 12};
+  EXPECT_FALSE(SamePixels(drawn, Shot("kept_frame_shaken")));
+  EXPECT_EQ(view_->renderer().stats().frameKept, 0);
+  view_->renderer().viewOffset = {0, 0};
+
+  Lighting& light = view_->renderer().lighting;
+  const Color key = light.key;
+  light.key = Color{1, 0, 0, 1};
+  EXPECT_FALSE(SamePixels(drawn, Shot("kept_frame_world")));
+  EXPECT_EQ(view_->renderer().stats().frameKept, 0);
+  light.key = key;
+
+  EXPECT_TRUE(SamePixels(drawn, Shot("kept_frame_back")));
+  Shot("kept_frame_back_again");
+  EXPECT_TRUE(SamePixels(drawn, Shot("kept_frame_back_kept")));
+  EXPECT_EQ(view_->renderer().stats().frameKept, 1);
+}
+
 // The small shapes stand in for the full ones: the same box (the shelves fit products and the
 // shadow map finds casters by it), only fewer facets.
 TEST(SmallShapes, KeepTheBoxOfTheirFullShape) {
