@@ -106,6 +106,7 @@ class GpuDevice {
   // The way back; false, with nothing done, where the window's picture is multisampled (a copy
   // cannot go there).
   bool CopyToWindow(const ColorTargetHandle& target, ScissorRect region);
+  bool CanCopyToWindow() const { return !windowMultisampled_; }
   // Draws go into a region of a texture (with a depth buffer of their own), cleared to
   // transparent, until EndTexturePass; then to the window again.
   void BeginTexturePass(const TextureHandle& texture, ScissorRect region);

@@ -219,12 +219,14 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
     worldAsBefore = WorldAsBefore(viewProjection, *camera, framebufferWidth, framebufferHeight,
                                   viewport, worldQuads);
   }
-  const bool frameAsBefore = FrameAsBefore(worldAsBefore, camera != nullptr, covered,
-                                           framebufferWidth, framebufferHeight, viewport);
+  // A multisampled window (the page's) cannot take a copy: its frames are always drawn.
+  const bool frameAsBefore =
+      device_.CanCopyToWindow() && FrameAsBefore(worldAsBefore, camera != nullptr, covered,
+                                                 framebufferWidth, framebufferHeight, viewport);
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox);
-  if (frameAsBefore && framePictureKept_ &&
-      device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true})) {
+  if (frameAsBefore && framePictureKept_) {
+    device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true});
     stats_.frameKept = 1;
     stats_.worldKept = camera && !covered ? 1 : 0;
     stats_.quads = static_cast<int>(quads_.size() / 4);
