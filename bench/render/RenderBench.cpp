@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessPlatform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "render/audio/OpenAlOutput.h"
 #include "scenes/Scenes.h"
 
@@ -43,6 +44,32 @@ static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The open shop while its first row of products slides back and forth under a finger: every
+// frame's interface is new, so none is kept.
+static void BM_MainSceneFrameScrollingTheShop(benchmark::State& state) {
+  DrawnGame game;
+  if (!game.ok()) return state.SkipWithError("no window");
+  game.PastLoading();
+  game.Tap("ShopMenu");
+  for (int i = 0; i < 60; ++i) game.Frame();
+  ScrollRect* row = nullptr;
+  game.scene().ForEachActive([&](GameObject& o) {
+    if (!row) row = o.GetComponent<ScrollRect>();
+    return !row;
+  });
+  if (!row) return state.SkipWithError("no row to scroll");
+  int step = 0;
+  TimeFrames(
+      state,
+      [&] {
+        row->SetHorizontalNormalizedPosition(static_cast<float>(std::abs((step++ % 60) - 30)) / 30);
+        game.Frame();
+      },
+      [&] { game.Wait(); });
+  ReportFrame(state, game);
+}
+BENCHMARK(BM_MainSceneFrameScrollingTheShop)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The inspected product turns under a finger that sweeps up and down.
 static void BM_MainSceneFrameTurningTheInspectedProduct(benchmark::State& state) {
