@@ -12,10 +12,6 @@ static bool SameBatch(const auto& a, const auto& b) {
          a.mesh == b.mesh;
 }
 
-static bool SameMesh(const auto& a, const auto& b) {
-  return a.mesh == b.mesh && a.model == b.model && a.color == b.color && a.emission == b.emission;
-}
-
 bool SceneRenderer::FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covered,
                                   int framebufferWidth, int framebufferHeight,
                                   ScissorRect viewport) {
@@ -30,7 +26,7 @@ bool SceneRenderer::FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covere
   for (std::size_t i = 0; same && i < batches_.size(); ++i)
     same = SameBatch(frameBatches_[i], batches_[i]);
   for (std::size_t i = 0; same && i < uiMeshes_.size(); ++i)
-    same = SameMesh(frameMeshes_[i], uiMeshes_[i]);
+    same = SameMeshDraw(frameMeshes_[i], uiMeshes_[i]);
   if (same) return true;
   frameRecord_ = now;
   frameQuads_.assign(quads_.begin(), quads_.end());

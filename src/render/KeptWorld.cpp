@@ -11,10 +11,6 @@
 // drawn from (the camera, the light, every mesh's matrix and material, sprites, particles, the
 // textures) is compared with the frame before; any change draws the world again.
 
-static bool SameDraw(const auto& a, const auto& b) {
-  return a.mesh == b.mesh && a.model == b.model && a.color == b.color && a.emission == b.emission;
-}
-
 bool SceneRenderer::WorldAsBefore(const Matrix4& viewProjection, const Camera& camera,
                                   int framebufferWidth, int framebufferHeight, ScissorRect viewport,
                                   std::size_t worldQuads) {
@@ -36,7 +32,7 @@ bool SceneRenderer::WorldAsBefore(const Matrix4& viewProjection, const Camera& c
   bool same = now == worldRecord_ && worldDraws_.size() == opaque + transparent_.size() &&
               worldQuads_.size() == worldQuads;
   for (std::size_t i = 0; same && i < worldDraws_.size(); ++i) {
-    same = SameDraw(worldDraws_[i], i < opaque ? opaque_[i] : transparent_[i - opaque]);
+    same = SameMeshDraw(worldDraws_[i], i < opaque ? opaque_[i] : transparent_[i - opaque]);
   }
   same = same && (worldQuads == 0 || std::memcmp(worldQuads_.data(), quads_.data(),
                                                  worldQuads * sizeof(QuadVertex)) == 0);
