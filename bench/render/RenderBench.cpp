@@ -146,6 +146,8 @@ BENCHMARK_CAPTURE(BM_MiniGameFrameInPlay, Boundly, "Boundly")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// 600 frames are 10 s of scene time: idle, short of the first sale (20 s in), which allocates as
+// the game does; a faster frame had made the benchmark run on into it.
 static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
@@ -161,7 +163,7 @@ static void BM_IdleDrawnFrameAllocations(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
   ReportFrame(state, game);
 }
-BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDrawnFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // From nothing to the first frame on screen: window, context, font, sprites, scene, one frame
 // drawn and finished (waiting for the GL, as the floor does).
