@@ -14,8 +14,13 @@ static void BM_FloorFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// As the game's start-up is timed: closing is not.
+// As the game's start-up is timed: in a process that has loaded SDL and the GL driver already
+// (the game's runs after this one), and without closing.
 static void BM_FloorStartupToFirstFrame(benchmark::State& state) {
+  if (std::unique_ptr<Floor> warm = Floor::Open()) {
+    warm->Frame();
+    warm->Finish();
+  }
   for (auto _ : state) {
     std::unique_ptr<Floor> floor = Floor::Open();
     if (!floor) return state.SkipWithError("no window");
