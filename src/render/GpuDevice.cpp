@@ -392,7 +392,7 @@ void GpuDevice::Destroy(TextureHandle& t) {
 }
 
 void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
-                          Color bars, Color clear) {
+                          Color bars, Color clear, bool cleared) {
   viewport_ = viewport;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, framebufferWidth, framebufferHeight);
@@ -403,11 +403,11 @@ void GpuDevice::BeginPass(int framebufferWidth, int framebufferHeight, ScissorRe
   const Color first = bare ? clear : bars;
   glClearColor(first.r, first.g, first.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (cleared) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  if (!bare) {
+  if (!bare && cleared) {
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -460,13 +460,21 @@ void GpuDevice::SetScissor(const ScissorRect& rect) {
   // Never outside the letterbox: the bars stay clean.
   int x0 = viewport_.x, y0 = viewport_.y;
   int x1 = viewport_.x + viewport_.width, y1 = viewport_.y + viewport_.height;
-  if (rect.enabled) {
-    x0 = std::max(x0, viewport_.x + rect.x);
-    y0 = std::max(y0, viewport_.y + rect.y);
-    x1 = std::min(x1, viewport_.x + rect.x + rect.width);
-    y1 = std::min(y1, viewport_.y + rect.y + rect.height);
+  for (const ScissorRect& cut : {rect, clip_}) {
+    if (!cut.enabled) continue;
+    x0 = std::max(x0, viewport_.x + cut.x);
+    y0 = std::max(y0, viewport_.y + cut.y);
+    x1 = std::min(x1, viewport_.x + cut.x + cut.width);
+    y1 = std::min(y1, viewport_.y + cut.y + cut.height);
   }
   glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GpuDevice::SetClip(const ScissorRect& clip) {
+  clip_ = clip;
+  const ScissorRect rect = scissor_;
+  scissor_ = {-1, -1, -1, -1, true};  // set again, cut to the new clip
+  SetScissor(rect);
 }
 
 void GpuDevice::Use(ShaderHandle shader) {

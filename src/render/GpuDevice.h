@@ -91,9 +91,10 @@ class GpuDevice {
   void Destroy(StreamHandle& s);
   void Destroy(TextureHandle& t);
 
-  // The drawable area of the window (a letterbox inside the framebuffer), cleared.
+  // The drawable area of the window (a letterbox inside the framebuffer), cleared unless a copy
+  // is to cover all of it (colour and depth are then left as they are).
   void BeginPass(int framebufferWidth, int framebufferHeight, ScissorRect viewport, Color bars,
-                 Color clear);
+                 Color clear, bool cleared = true);
   // Draws go to the depth target until EndDepthPass; then to the window again, as before. With
   // region enabled, only that part of the target (in its texels) is cleared and drawn.
   void BeginDepthPass(const DepthTargetHandle& target, ScissorRect region = {});
@@ -119,6 +120,9 @@ class GpuDevice {
   void SetDepth(bool test, bool write);
   void SetBlend(Blend blend);
   void SetScissor(const ScissorRect& rect);
+  // A part of the viewport (as a scissor is given) that every scissor is cut to from now on; a
+  // disabled one lifts it.
+  void SetClip(const ScissorRect& clip);
   void Use(ShaderHandle shader);
   void SetUniform(int location, const Matrix4& m);
   void SetUniform(int location, const glm::mat3& m);
@@ -152,6 +156,7 @@ class GpuDevice {
   unsigned textureFramebuffer_ = 0, textureDepth_ = 0;
   int textureDepthWidth_ = 0, textureDepthHeight_ = 0;
   ScissorRect scissor_;
+  ScissorRect clip_;
   long long drawCalls_ = 0;
   long long texturePasses_ = 0;
   bool windowMultisampled_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ struct FrameStats {
   int worldCovered = 0;     // 1 when an opaque interface image hid the whole world: not drawn
   int smallMeshes = 0;      // meshes drawn with the fewer facets of their small shape
   int frameKept = 0;        // 1 when the whole picture was the last frame's, copied back
+  int framePartDrawn = 0;   // pixels of the kept picture's interface drawn again (0: none or all)
 };
 
 // Draws a scene of the engine: the main camera's view of every MeshRenderer, SpriteRenderer and
@@ -141,9 +143,12 @@ class SceneRenderer {
   bool WorldAsBefore(const Matrix4& viewProjection, const Camera& camera, int framebufferWidth,
                      int framebufferHeight, ScissorRect viewport, std::size_t worldQuads);
   bool KeepWorldPicture(int framebufferWidth, int framebufferHeight, ScissorRect viewport);
-  // The whole picture kept while neither the world nor the UI changes (KeptFrame.cpp).
+  // The whole picture kept while neither the world nor the UI changes (KeptFrame.cpp); where
+  // only some of the UI's quads changed over a kept world, part is where (viewport pixels).
   bool FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covered, int framebufferWidth,
-                     int framebufferHeight, ScissorRect viewport);
+                     int framebufferHeight, ScissorRect viewport, std::optional<ScissorRect>& part);
+  std::optional<ScissorRect> ChangedPart(ScissorRect viewport);
+  ScissorRect QuadPixels(const QuadVertex* quad, const ScissorRect& scissor) const;
   bool KeepFramePicture(int framebufferWidth, int framebufferHeight);
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
@@ -225,6 +230,7 @@ class SceneRenderer {
   std::vector<QuadVertex> frameQuads_;
   std::vector<QuadBatch> frameBatches_;
   std::vector<MeshDraw> frameMeshes_;
+  std::vector<int> frameQuadBatch_, quadBatch_;  // each quad's batch, in the kept and this frame
   bool framePictureKept_ = false;
   ColorTargetHandle keptFrame_;
   int worldTargetSamples_ = 0;

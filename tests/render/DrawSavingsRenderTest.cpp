@@ -1,6 +1,7 @@
 // What the renderer keeps or skips to save drawing: it must never show in the picture.
 #include "art/meshes/GameMeshes.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "render/RenderFixture.h"
 
@@ -197,6 +198,37 @@ TEST_F(RenderFixture, AnUnchangedScreenIsCopiedBackWholeUntilAnythingOnItChanges
   Shot("kept_frame_back_again");
   EXPECT_TRUE(SamePixels(drawn, Shot("kept_frame_back_kept")));
   EXPECT_EQ(view_->renderer().stats().frameKept, 1);
+}
+
+// A row of the shop that slides draws again only the part of the screen its cards cover, before
+// and now, over the kept picture: the same pixels as drawing the whole frame.
+TEST_F(RenderFixture, ARowThatSlidesDrawsOnlyItsPartAgain) {
+  Start("stocked");
+  PastLoading();
+  Tap("ShopMenu");
+  Frames(60);
+  ScrollRect* row = ObjectAt("Canvas/ShopPanel/Liquids")->GetComponent<ScrollRect>();
+  ASSERT_TRUE(row);
+  Shot("slide_still");
+  Shot("slide_again");
+  Shot("slide_kept");
+  ASSERT_EQ(view_->renderer().stats().frameKept, 1);
+  for (const float to : {0.3f, 0.7f, 1.0f}) {
+    SCOPED_TRACE(to);
+    row->SetHorizontalNormalizedPosition(to);
+    const Picture part = Shot("slide_part");
+    const FrameStats& stats = view_->renderer().stats();
+    EXPECT_GT(stats.framePartDrawn, 0);
+    EXPECT_LT(stats.framePartDrawn, part.width * part.height / 2);
+    // The shake there and back draws the frame whole.
+    view_->renderer().viewOffset = {0, 12};
+    Shot("slide_shaken");
+    view_->renderer().viewOffset = {0, 0};
+    const Picture whole = Shot("slide_whole");
+    EXPECT_EQ(view_->renderer().stats().framePartDrawn, 0);
+    EXPECT_TRUE(SamePixels(part, whole));
+    Shot("slide_whole_kept");  // kept again, for the next slide
+  }
 }
 
 // The small shapes stand in for the full ones: the same box (the shelves fit products and the
