@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "render/RenderPasses.h"
 #include "render/SceneRenderer.h"
@@ -123,6 +124,24 @@ std::optional<ScissorRect> SceneRenderer::ChangedPart(ScissorRect viewport) {
   const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
   if (area * 2 > static_cast<long long>(viewport.width) * viewport.height) return std::nullopt;
   return ScissorRect{x0, y0, x1 - x0, y1 - y0, true};
+}
+
+// Over the kept picture of the whole, the world laid back from its own kept picture and the UI
+// drawn again, in the part only; that part of the kept picture is then this frame's.
+void SceneRenderer::DrawFramePart(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
+                                  ScissorRect part) {
+  const ScissorRect drawn{viewport.x + part.x, viewport.y + part.y, part.width, part.height, true};
+  device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true});
+  device_.CopyToWindow(keptWorld_, drawn);
+  device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
+  device_.SetDepth(false, false);
+  device_.SetClip(part);
+  SubmitQuads(QuadLayer::Ui,
+              shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f));
+  device_.SetClip({});
+  device_.CopyWindowTo(keptFrame_, drawn);
+  framePictureKept_ = true;
+  stats_.framePartDrawn = part.width * part.height;
 }
 
 // Copied the second frame the picture is the same, as the world's is.

@@ -231,32 +231,17 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   // A kept picture copied back covers the whole framebuffer: nothing to clear under it.
   device_.BeginPass(framebufferWidth, framebufferHeight, viewport, letterbox,
                     camera ? camera->backgroundColor : letterbox, !copyFrame && !drawPart);
-  if (copyFrame) {
-    device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true});
-    stats_.frameKept = 1;
+  if (copyFrame || drawPart) {
+    if (copyFrame) {
+      device_.CopyToWindow(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true});
+      stats_.frameKept = 1;
+    } else {
+      DrawFramePart(framebufferWidth, framebufferHeight, viewport, *part);
+    }
     stats_.worldKept = camera && !covered ? 1 : 0;
-    stats_.quads = static_cast<int>(quads_.size() / 4);
-    stats_.meshes += static_cast<int>(uiMeshes_.size());
-    return;
-  }
-  if (drawPart) {
-    const ScissorRect whole{0, 0, framebufferWidth, framebufferHeight, true};
-    const ScissorRect drawn{viewport.x + part->x, viewport.y + part->y, part->width, part->height,
-                            true};
-    device_.CopyToWindow(keptFrame_, whole);
-    device_.CopyToWindow(keptWorld_, drawn);
-    device_.Upload(stream_, quads_.data(), static_cast<int>(quads_.size() / 4));
-    device_.SetDepth(false, false);
-    device_.SetClip(*part);
-    SubmitQuads(QuadLayer::Ui,
-                shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f));
-    device_.SetClip({});
-    device_.CopyWindowTo(keptFrame_, drawn);
-    framePictureKept_ = true;
-    stats_.worldKept = 1;
-    stats_.framePartDrawn = part->width * part->height;
     stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
     stats_.quads = static_cast<int>(quads_.size() / 4);
+    stats_.meshes += static_cast<int>(uiMeshes_.size());
     return;
   }
 

@@ -148,6 +148,8 @@ class SceneRenderer {
   bool FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covered, int framebufferWidth,
                      int framebufferHeight, ScissorRect viewport, std::optional<ScissorRect>& part);
   std::optional<ScissorRect> ChangedPart(ScissorRect viewport);
+  void DrawFramePart(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
+                     ScissorRect part);
   ScissorRect QuadPixels(const QuadVertex* quad, const ScissorRect& scissor) const;
   bool KeepFramePicture(int framebufferWidth, int framebufferHeight);
   // Shadows and particles.
