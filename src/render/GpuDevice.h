@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +57,29 @@ struct ScissorRect {
   bool enabled = false;
   friend bool operator==(const ScissorRect&, const ScissorRect&) = default;
 };
+
+// The box around both (either not enabled: the other).
+inline ScissorRect Union(const ScissorRect& a, const ScissorRect& b) {
+  if (!a.enabled) return b;
+  if (!b.enabled) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width);
+  const int y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0, true};
+}
+
+// What both cover; not enabled where that is nothing.
+inline ScissorRect Intersection(const ScissorRect& a, const ScissorRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width);
+  const int y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0, true};
+}
+
+inline bool Overlap(const ScissorRect& a, const ScissorRect& b) {
+  return a.enabled && b.enabled && Intersection(a, b).enabled;
+}
 
 enum class Blend { Opaque, Alpha };
 

@@ -66,18 +66,14 @@ ScissorRect SceneRenderer::QuadPixels(const QuadVertex* quad, const ScissorRect&
     x0 = std::min(x0, quad[i].x), y0 = std::min(y0, quad[i].y);
     x1 = std::max(x1, quad[i].x), y1 = std::max(y1, quad[i].y);
   }
-  int px0 = static_cast<int>(std::floor((x0 + viewOffset.x) * sx)) - 1;
-  int py0 = static_cast<int>(std::floor((y0 + viewOffset.y) * sy)) - 1;
-  int px1 = static_cast<int>(std::ceil((x1 + viewOffset.x) * sx)) + 1;
-  int py1 = static_cast<int>(std::ceil((y1 + viewOffset.y) * sy)) + 1;
-  if (scissor.enabled) {
-    px0 = std::max(px0, scissor.x), py0 = std::max(py0, scissor.y);
-    px1 = std::min(px1, scissor.x + scissor.width), py1 = std::min(py1, scissor.y + scissor.height);
-  }
-  px0 = std::max(px0, 0), py0 = std::max(py0, 0);
-  px1 = std::min(px1, pixelsPerScreenUnit_.width), py1 = std::min(py1, pixelsPerScreenUnit_.height);
-  if (px1 <= px0 || py1 <= py0) return {};
-  return {px0, py0, px1 - px0, py1 - py0, true};
+  const int px0 = static_cast<int>(std::floor((x0 + viewOffset.x) * sx)) - 1;
+  const int py0 = static_cast<int>(std::floor((y0 + viewOffset.y) * sy)) - 1;
+  const int px1 = static_cast<int>(std::ceil((x1 + viewOffset.x) * sx)) + 1;
+  const int py1 = static_cast<int>(std::ceil((y1 + viewOffset.y) * sy)) + 1;
+  const ScissorRect r =
+      Intersection({px0, py0, px1 - px0, py1 - py0, true},
+                   {0, 0, pixelsPerScreenUnit_.width, pixelsPerScreenUnit_.height, true});
+  return scissor.enabled ? Intersection(r, scissor) : r;
 }
 
 // The quads that stand the same, at the same place in the same run, before the first change and
@@ -100,7 +96,7 @@ std::optional<ScissorRect> SceneRenderer::ChangedPart(ScissorRect viewport) {
   std::size_t head = 0, tail = 0;
   while (head < std::min(before, now) && sameQuad(head, head)) ++head;
   while (tail < std::min(before, now) - head && sameQuad(before - 1 - tail, now - 1 - tail)) ++tail;
-  int x0 = viewport.width, y0 = viewport.height, x1 = 0, y1 = 0;
+  ScissorRect changed;
   const auto mark = [&](const std::vector<QuadVertex>& quads, const std::vector<QuadBatch>& batches,
                         const std::vector<int>& quadBatch, std::size_t end) {
     for (std::size_t q = head; q < end; ++q) {
@@ -108,11 +104,8 @@ std::optional<ScissorRect> SceneRenderer::ChangedPart(ScissorRect viewport) {
       if (quadBatch[q] < 0 ||
           batches[static_cast<std::size_t>(quadBatch[q])].layer != QuadLayer::Ui)
         return false;
-      const ScissorRect r =
-          QuadPixels(&quads[q * 4], batches[static_cast<std::size_t>(quadBatch[q])].scissor);
-      if (!r.enabled) continue;
-      x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
-      x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
+      changed = Union(changed, QuadPixels(&quads[q * 4],
+                                          batches[static_cast<std::size_t>(quadBatch[q])].scissor));
     }
     return true;
   };
@@ -120,10 +113,10 @@ std::optional<ScissorRect> SceneRenderer::ChangedPart(ScissorRect viewport) {
       !mark(quads_, batches_, quadBatch_, now - tail))
     return std::nullopt;
   // What changed lies wholly outside its clip: drawn whole, as nothing here tells it apart.
-  if (x1 <= x0 || y1 <= y0) return std::nullopt;
-  const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
+  if (!changed.enabled) return std::nullopt;
+  const long long area = static_cast<long long>(changed.width) * changed.height;
   if (area * 2 > static_cast<long long>(viewport.width) * viewport.height) return std::nullopt;
-  return ScissorRect{x0, y0, x1 - x0, y1 - y0, true};
+  return changed;
 }
 
 // Over the kept picture of the whole, the world laid back from its own kept picture and the UI

@@ -14,20 +14,6 @@ static constexpr float kShadowFocus = 5;
 // Texels added around a caster's box in the map: its edge's filtering and rounding.
 static constexpr int kShadowMargin = 2;
 
-static ScissorRect Union(const ScissorRect& a, const ScissorRect& b) {
-  if (!a.enabled) return b;
-  if (!b.enabled) return a;
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.width, b.x + b.width);
-  const int y1 = std::max(a.y + a.height, b.y + b.height);
-  return {x0, y0, x1 - x0, y1 - y0, true};
-}
-
-static bool Overlap(const ScissorRect& a, const ScissorRect& b) {
-  return a.enabled && b.enabled && a.x < b.x + b.width && b.x < a.x + a.width &&
-         a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // The texels of the map that the caster's box may cover, as seen from the light; not enabled
 // when it covers none.
 ScissorRect SceneRenderer::ShadowTexels(const MeshDraw& caster) const {
