@@ -136,14 +136,3 @@ void SceneRenderer::DrawFramePart(int framebufferWidth, int framebufferHeight, S
   framePictureKept_ = true;
   stats_.framePartDrawn = part.width * part.height;
 }
-
-// Copied the second frame the picture is the same, as the world's is.
-bool SceneRenderer::KeepFramePicture(int framebufferWidth, int framebufferHeight) {
-  if (keptFrame_.color.width != framebufferWidth || keptFrame_.color.height != framebufferHeight) {
-    device_.Destroy(keptFrame_);
-    keptFrame_ = device_.MakeColorTarget(framebufferWidth, framebufferHeight, 1, false);
-  }
-  if (!keptFrame_.framebuffer) return false;
-  device_.CopyWindowTo(keptFrame_, {0, 0, framebufferWidth, framebufferHeight, true});
-  return true;
-}

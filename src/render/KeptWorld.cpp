@@ -45,15 +45,16 @@ bool SceneRenderer::WorldAsBefore(const Matrix4& viewProjection, const Camera& c
   return false;
 }
 
-// The window's picture of the world, copied the second frame it is the same: a world that
-// changes every frame pays no copy.
-bool SceneRenderer::KeepWorldPicture(int framebufferWidth, int framebufferHeight,
-                                     ScissorRect viewport) {
-  if (keptWorld_.color.width != framebufferWidth || keptWorld_.color.height != framebufferHeight) {
-    device_.Destroy(keptWorld_);
-    keptWorld_ = device_.MakeColorTarget(framebufferWidth, framebufferHeight, 1, false);
+// A region of the window's picture copied into a target of the framebuffer's size (made or
+// made again as needed); false when there is no such target. Kept pictures are copied the second
+// frame they are the same: a picture that changes every frame pays no copy.
+bool SceneRenderer::KeepPicture(ColorTargetHandle& target, int framebufferWidth,
+                                int framebufferHeight, ScissorRect region) {
+  if (target.color.width != framebufferWidth || target.color.height != framebufferHeight) {
+    device_.Destroy(target);
+    target = device_.MakeColorTarget(framebufferWidth, framebufferHeight, 1, false);
   }
-  if (!keptWorld_.framebuffer) return false;
-  device_.CopyWindowTo(keptWorld_, viewport);
+  if (!target.framebuffer) return false;
+  device_.CopyWindowTo(target, region);
   return true;
 }

@@ -239,9 +239,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       DrawFramePart(framebufferWidth, framebufferHeight, viewport, *part);
     }
     stats_.worldKept = camera && !covered ? 1 : 0;
-    stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
-    stats_.quads = static_cast<int>(quads_.size() / 4);
-    stats_.meshes += static_cast<int>(uiMeshes_.size());
+    CountFrame(drawsBefore);
     return;
   }
 
@@ -280,7 +278,7 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
       EndScaledWorld();
       worldPictureKept_ = true;
     } else if (worldAsBefore) {
-      worldPictureKept_ = KeepWorldPicture(framebufferWidth, framebufferHeight, viewport);
+      worldPictureKept_ = KeepPicture(keptWorld_, framebufferWidth, framebufferHeight, viewport);
     }
   }
   // Only the meshes standing in the UI test depth; a clear is a pass over every pixel (over
@@ -289,7 +287,14 @@ void SceneRenderer::Draw(const Scene& scene, int framebufferWidth, int framebuff
   device_.SetDepth(false, false);
   const Matrix4 ui = shift_ * glm::ortho(0.0f, screenSize_.x, 0.0f, screenSize_.y, -1.0f, 1.0f);
   SubmitQuads(QuadLayer::Ui, ui);
-  if (frameAsBefore) framePictureKept_ = KeepFramePicture(framebufferWidth, framebufferHeight);
+  if (frameAsBefore) {
+    framePictureKept_ = KeepPicture(keptFrame_, framebufferWidth, framebufferHeight,
+                                    {0, 0, framebufferWidth, framebufferHeight, true});
+  }
+  CountFrame(drawsBefore);
+}
+
+void SceneRenderer::CountFrame(long long drawsBefore) {
   stats_.drawCalls = static_cast<int>(device_.drawCalls() - drawsBefore);
   stats_.quads = static_cast<int>(quads_.size() / 4);
   stats_.meshes += static_cast<int>(uiMeshes_.size());

@@ -142,7 +142,9 @@ class SceneRenderer {
   // The world's picture kept while nothing in it changes (KeptWorld.cpp).
   bool WorldAsBefore(const Matrix4& viewProjection, const Camera& camera, int framebufferWidth,
                      int framebufferHeight, ScissorRect viewport, std::size_t worldQuads);
-  bool KeepWorldPicture(int framebufferWidth, int framebufferHeight, ScissorRect viewport);
+  // A region of the window's picture copied into target (KeptWorld.cpp; the frame's uses it too).
+  bool KeepPicture(ColorTargetHandle& target, int framebufferWidth, int framebufferHeight,
+                   ScissorRect region);
   // The whole picture kept while neither the world nor the UI changes (KeptFrame.cpp); where
   // only some of the UI's quads changed over a kept world, part is where (viewport pixels).
   bool FrameAsBefore(bool worldAsBefore, bool hasWorld, bool covered, int framebufferWidth,
@@ -151,7 +153,8 @@ class SceneRenderer {
   void DrawFramePart(int framebufferWidth, int framebufferHeight, ScissorRect viewport,
                      ScissorRect part);
   ScissorRect QuadPixels(const QuadVertex* quad, const ScissorRect& scissor) const;
-  bool KeepFramePicture(int framebufferWidth, int framebufferHeight);
+  // The frame's draws, quads and meshes into stats_, at its end.
+  void CountFrame(long long drawsBefore);
   // Shadows and particles.
   void DrawShadowMap(const Camera& camera);
   void CollectParticles(const GameObject& object, const Camera& camera);
