@@ -6,11 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/window/GameView.h"
 #include "app/window/ProductIcons.h"
@@ -20,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/host/HeadlessPlatform.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "scenes/Scenes.h"
 
@@ -35,11 +33,12 @@ BENCHMARK(BM_StartupPaintSprites)->Unit(benchmark::kMillisecond)->Iterations(10)
 // What the window does in place of painting: the file the build baked, read and unpacked.
 static void BM_StartupReadBakedSprites(benchmark::State& state) {
   for (auto _ : state) {
-    std::ifstream in(MISTMARKET_BAKED_SPRITES, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = ReadWholeFile(MISTMARKET_BAKED_SPRITES).value_or(std::string());
     SpriteAtlas atlas;
     std::string whyNot;
-    if (!atlas.FromBytes(bytes, SpriteArtKey(), whyNot)) return state.SkipWithError(whyNot.c_str());
+    if (!atlas.FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                         SpriteArtKey(), whyNot))
+      return state.SkipWithError(whyNot.c_str());
     benchmark::DoNotOptimize(atlas.pixels().data());
   }
 }

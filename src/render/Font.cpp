@@ -1,13 +1,13 @@
 #include "render/Font.h"
 
 #include <algorithm>
-#include <fstream>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 static constexpr std::uint32_t kTableSize = 0x20B0;
@@ -52,16 +52,10 @@ std::uint32_t NextCodepoint(std::string_view text, std::size_t& i) {
 }
 
 bool Font::Load(const std::filesystem::path& file, Log& log) {
-  // Read whole at once: a character at a time took milliseconds in the page.
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  std::vector<unsigned char> data(
-      in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  if (!in) data.clear();
+  const std::string bytes = ReadWholeFile(file).value_or(std::string());
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   stbtt_fontinfo info;
-  if (data.empty() ||
-      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+  if (bytes.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
     log.Error("render: cannot read the font " + file.string() + "; labels are not drawn");
     return false;
   }
@@ -79,7 +73,7 @@ bool Font::Load(const std::filesystem::path& file, Log& log) {
   bool allFit = true;
   for (const CodeRange& range : kRanges) {
     std::vector<stbtt_packedchar> chars(range.count);
-    allFit = stbtt_PackFontRange(&pack, data.data(), 0, kBakedSize, static_cast<int>(range.first),
+    allFit = stbtt_PackFontRange(&pack, data, 0, kBakedSize, static_cast<int>(range.first),
                                  static_cast<int>(range.count), chars.data()) != 0 &&
              allFit;
     for (std::uint32_t k = 0; k < range.count; ++k) {

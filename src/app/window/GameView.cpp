@@ -1,9 +1,8 @@
 #include "app/window/GameView.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <future>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "art/sprites/SpriteArtKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 std::filesystem::path FontPath(const std::filesystem::path& assetsDir) {
@@ -56,13 +56,10 @@ static auto OnAThread(F&& work) {
 static std::unique_ptr<SpriteAtlas> ReadBakedSprites(const std::filesystem::path& file, Log& log) {
   std::string whyNot = "missing";
   auto atlas = std::make_unique<SpriteAtlas>();
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (in) {
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (atlas->FromBytes(bytes, SpriteArtKey(), whyNot)) return atlas;
+  if (const std::optional<std::string> bytes = ReadWholeFile(file)) {
+    const std::span<const std::uint8_t> read(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
+    if (atlas->FromBytes(read, SpriteArtKey(), whyNot)) return atlas;
   }
   log.Warning("render: the baked sprites " + file.string() + " are " + whyNot +
               "; they are painted instead");

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ class SpriteAtlas {
   std::vector<std::uint8_t> ToBytes(std::string_view key) const;
   // The atlas those bytes hold, as it was when they were made; false with the reason when they
   // are not such bytes or their key is another (the atlas is then left as it was).
-  bool FromBytes(const std::vector<std::uint8_t>& bytes, std::string_view key, std::string& whyNot);
+  bool FromBytes(std::span<const std::uint8_t> bytes, std::string_view key, std::string& whyNot);
 
  private:
   bool Place(const SpriteImage& image, float border, Region& region);

@@ -35,7 +35,7 @@ class AtlasWriter {
 
 class AtlasReader {
  public:
-  explicit AtlasReader(const std::vector<std::uint8_t>& in) : in_(in) {}
+  explicit AtlasReader(std::span<const std::uint8_t> in) : in_(in) {}
   template <class T>
   bool Get(T& value) {
     if (in_.size() - at_ < sizeof value) return false;
@@ -62,7 +62,7 @@ class AtlasReader {
   bool done() const { return at_ == in_.size(); }
 
  private:
-  const std::vector<std::uint8_t>& in_;
+  std::span<const std::uint8_t> in_;
   std::size_t at_ = 0;
 };
 
@@ -135,7 +135,7 @@ std::vector<std::uint8_t> SpriteAtlas::ToBytes(std::string_view key) const {
   return out;
 }
 
-bool SpriteAtlas::FromBytes(const std::vector<std::uint8_t>& bytes, std::string_view key,
+bool SpriteAtlas::FromBytes(std::span<const std::uint8_t> bytes, std::string_view key,
                             std::string& whyNot) {
   AtlasReader r(bytes);
   const std::uint8_t* magic = r.Take(sizeof kMagic - 1);
