@@ -30,6 +30,11 @@ static void RegisterLengths(AudioClipRegistry& registry, const SoundBank& bank) 
   }
 }
 
+// The samples of the bank's clip at index (none where the bank makes no samples).
+static std::vector<std::int16_t> SamplesOf(const SoundBank& bank, std::size_t index) {
+  return bank.samples ? bank.samples(bank.clips[index].name) : std::vector<std::int16_t>();
+}
+
 std::unique_ptr<AudioOutput> CreateOpenAlOutput(Log& log, const SoundBank& bank,
                                                 ClipMaking making) {
   return CreateOpenAlOutput(log, bank, nullptr, making);
@@ -65,16 +70,14 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<OpenAlHandles> handles, Log& log, con
   switch (making) {
     case ClipMaking::kAtOnce:
       for (std::size_t i = 0; i < bank.clips.size(); ++i) {
-        MakeClip(i, bank.samples ? bank.samples(bank.clips[i].name) : Pcm());
+        MakeClip(i, SamplesOf(bank, i));
       }
       break;
     case ClipMaking::kOnThread:
       // The bank's samples are made from its own tables alone, so any thread may make them.
       madeOnThread_ = std::async(std::launch::async, [bank] {
         std::vector<Pcm> made;
-        for (const SoundBank::Clip& clip : bank.clips) {
-          made.push_back(bank.samples ? bank.samples(clip.name) : Pcm());
-        }
+        for (std::size_t i = 0; i < bank.clips.size(); ++i) made.push_back(SamplesOf(bank, i));
         return made;
       });
       break;
@@ -109,7 +112,7 @@ void OpenAlOutput::Prepare() {
   const auto start = std::chrono::steady_clock::now();
   while (!clipsMade() && std::chrono::steady_clock::now() - start < kBudget) {
     const std::size_t i = NextClipToMake();
-    MakeClip(i, bank_.samples ? bank_.samples(bank_.clips[i].name) : Pcm());
+    MakeClip(i, SamplesOf(bank_, i));
   }
 }
 
