@@ -72,6 +72,12 @@ class DrawnGame {
   void PastLoading() {
     for (int i = 0; i < 4 * 60 + 1; ++i) engine_->Frame(1.0 / 60);
   }
+  // Past the loading screen, the shop opened and a second of frames drawn: it stands still.
+  void OpenShop() {
+    PastLoading();
+    Tap("ShopMenu");
+    for (int i = 0; i < 60; ++i) Frame();
+  }
   void Tap(const char* path) { Tap(scene().Find(path)); }
   void Tap(GameObject* o) {
     if (!o) return;

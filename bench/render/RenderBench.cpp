@@ -37,22 +37,18 @@ BENCHMARK(BM_MainSceneFrameStill)->Unit(benchmark::kMillisecond)->UseManualTime(
 static void BM_MainSceneFrameWithShopOpen(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
-  game.PastLoading();
-  game.Tap("ShopMenu");
-  for (int i = 0; i < 60; ++i) game.Frame();
+  game.OpenShop();
   game.TimeFrames(state);
   ReportFrame(state, game);
 }
 BENCHMARK(BM_MainSceneFrameWithShopOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The open shop while its first row of products slides back and forth under a finger: every
-// frame's interface is new, so none is kept.
+// The open shop while its first row of products slides back and forth under a finger: no frame
+// is the one before, and only the row's part of the screen is drawn again.
 static void BM_MainSceneFrameScrollingTheShop(benchmark::State& state) {
   DrawnGame game;
   if (!game.ok()) return state.SkipWithError("no window");
-  game.PastLoading();
-  game.Tap("ShopMenu");
-  for (int i = 0; i < 60; ++i) game.Frame();
+  game.OpenShop();
   ScrollRect* row = nullptr;
   game.scene().ForEachActive([&](GameObject& o) {
     if (!row) row = o.GetComponent<ScrollRect>();
