@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "frontend/TextPattern.h"
 
 void BuyToast::Reflect(FieldVisitor& v) {
   v("panel", panel);
@@ -26,15 +27,7 @@ void BuyToast::Update() {
 }
 
 void BuyToast::Show(const std::string& productName) {
-  // The line is a pattern: each language puts the name where its word order wants it.
-  std::string line = LocalizationManager::GetLocalizedValue("BuyToast");
-  const std::size_t at = line.find("{0}");
-  if (at == std::string::npos) {
-    line += " " + productName;
-  } else {
-    line.replace(at, 3, productName);
-  }
-  ShowLine(std::move(line));
+  ShowLine(FillPattern(LocalizationManager::GetLocalizedValue("BuyToast"), productName));
 }
 
 void BuyToast::Say(const std::string& key) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/LocalizationManager.h"
+#include "frontend/TextPattern.h"
 #include "shop/BuyToast.h"
 #include "shop/OrganizationGeneratItem.h"
 #include "shop/ProductName.h"
@@ -75,20 +76,13 @@ void OrganizationInfo::ShowStanding() {
       statusText->text = LocalizationManager::GetLocalizedValue("OrganizationCard_Ready");
       statusText->color = kReadyColour;
       break;
-    case Standing::locked: {
+    case Standing::locked:
       // What is missing: how many of the contract's tasks are met so far ("Tasks 1/3").
-      std::string line = LocalizationManager::GetLocalizedValue("OrganizationCard_Tasks");
-      const std::string count = std::to_string(met) + "/" + std::to_string(tasks.size());
-      const std::size_t at = line.find("{0}");
-      if (at == std::string::npos) {
-        line += " " + count;
-      } else {
-        line.replace(at, 3, count);
-      }
-      statusText->text = line;
+      statusText->text =
+          FillPattern(LocalizationManager::GetLocalizedValue("OrganizationCard_Tasks"),
+                      std::to_string(met) + "/" + std::to_string(tasks.size()));
       statusText->color = kLockedColour;
       break;
-    }
   }
 }
 
